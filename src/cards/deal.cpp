@@ -1,0 +1,56 @@
+#include "frmvl.h"
+#include "state/numbertext.h"
+#include "ui/game_buttons.h"
+
+namespace vilkara {
+
+void frmvl::cmdjako_Click() {
+    menupause.enabled = false;
+    cmdpanos.enabled = false;
+    cmdvoitto.enabled = false;
+    cmdjako.enabled = false;
+    cmdjako.back = restingColour(ControlId::cmdjako);
+    cmdpanos.back = restingColour(ControlId::cmdpanos);
+    cmdvoitto.back = restingColour(ControlId::cmdvoitto);
+    credits -= bet;
+    lblpelit.caption = numbertext(credits);
+    arvokortti();
+    asetakortti1();
+    lukitus();
+}
+
+void frmvl::lukitus() {
+    for (int p = 0; p < 5; ++p) control(ControlId::cmdlukitse1 + p).enabled = true;
+    enable(Timer10);
+    cmdjako.visible = false;
+    cmdjako2.visible = true;
+    cmdjako2.enabled = true;
+}
+
+// The lock state lives only in the label's visibility.
+void frmvl::toggleLock(ControlId label) { control(label).visible = !control(label).visible; }
+
+void frmvl::cmdlukitse1_Click() { toggleLock(ControlId::lbllukittu1); }
+void frmvl::cmdlukitse2_Click() { toggleLock(ControlId::lbllukittu2); }
+void frmvl::cmdlukitse3_Click() { toggleLock(ControlId::lbllukittu3); }
+void frmvl::cmdlukitse4_Click() { toggleLock(ControlId::lbllukittu4); }
+void frmvl::cmdlukitse5_Click() { toggleLock(ControlId::lbllukittu5); }
+
+void frmvl::cmdjako2_Click() {
+    nollaus();
+    menupause.enabled = false;
+    for (int p = 0; p < 5; ++p) control(ControlId::cmdlukitse1 + p).enabled = false;
+    cmdjako2.back = restingColour(ControlId::cmdjako2);
+    cmdjako2.enabled = false;
+    cmdjako2.visible = false;
+    cmdjako.visible = true;
+    for (int p = 0; p < 5; ++p) {
+        control(ControlId::cmdlukitse1 + p).back = restingColour(ControlId::cmdlukitse1 + p);
+    }
+    arvokortti2();
+    asetakortti1();
+    tarkistus();
+    tarkistus2();
+}
+
+}  // namespace vilkara

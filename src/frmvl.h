@@ -1,0 +1,154 @@
+#pragma once
+
+// The machine: the window's variables, its controls and timers, and every procedure that acts on
+// them. No toolkit code lives here; a front end mirrors the controls and feeds in clicks and time.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "state/currency.h"
+#include "state/random.h"
+#include "ui/controls.h"
+
+namespace vilkara {
+
+class frmvl {
+public:
+    // The program's own generator unless a test or a replay brings a scripted one.
+    explicit frmvl(std::unique_ptr<RandomSource> random = std::make_unique<MachineRandom>());
+    frmvl(const frmvl&) = delete;
+    frmvl& operator=(const frmvl&) = delete;
+
+    // ---- Input: the only ways in ------------------------------------------------------------
+    // A click on a button or a menu command. A control that is disabled or hidden (or has no
+    // handler) refuses it and nothing changes. Returns whether the handler ran.
+    bool click(ControlId id);
+    // Runs the virtual clock `ms` milliseconds on, firing every timer that falls due.
+    void advance(std::int64_t ms);
+    void advanceTo(std::int64_t t);
+    std::int64_t now() const { return now_; }
+    // When the next timer that changes something is due (Timer9's stirring never needs a wake-up).
+    std::optional<std::int64_t> nextDue() const;
+    // Values the generator has given since program start, Timer9's included.
+    std::uint64_t randomTaken() const { return randomTaken_; }
+    // "Exit" asks for the program to end; the front end ends it.
+    bool exitRequested() const { return exitRequested_; }
+
+    Control& control(ControlId id);
+    const Control& control(ControlId id) const;
+    Timer& timer(int number);  // 1..13
+    const Timer& timer(int number) const;
+    static std::string_view controlName(ControlId id);
+    static std::optional<ControlId> findControl(std::string_view name);
+
+    // ---- Variables ----------------------------------------------------------------------------
+    Currency wallet, winnings, credits, bet;
+    std::array<std::int16_t, 11> hand{};  // 1..5 positions, 6..10 replacement slots
+    std::array<std::int16_t, 6> ranks{}, suits{}, sortedranks{}, sortedsuits{};
+    std::int16_t handclass = 0;
+    std::int16_t cardleft = 0;
+    // Empty until the first New Game. Wider than 16 bits: it keeps falling while a hand waits
+    // in its locking step, and may do so for weeks.
+    std::optional<std::int64_t> minutes;
+    std::int16_t seconds = 0;
+    std::int16_t paused = 0;
+    std::int16_t resumeplay = 0;
+    // Scratch counters shared by the looping procedures; no value means anything between events.
+    std::int64_t i = 0, pos = 0, j = 0, k = 0;
+    std::int16_t n = 0;
+
+    // ---- Controls and timers ------------------------------------------------------------------
+#define VILKARA_MEMBER(name) Control name;
+    VILKARA_CONTROLS(VILKARA_MEMBER)
+#undef VILKARA_MEMBER
+#define VILKARA_MEMBER(name) Timer name;
+    VILKARA_TIMERS(VILKARA_MEMBER)
+#undef VILKARA_MEMBER
+
+    // ---- Procedures and handlers ---------------------------------------------------------------
+    // New game and reset
+    void menudeal_Click();
+    void nollaus();
+    void piilota();
+    // Money in and bet
+    void cmdinsert1_Click();
+    void cmdinsert2_Click();
+    void cmdinsert3_Click();
+    void cmdinsert4_Click();
+    void panos();
+    void cmdpanos_Click();
+    // Pay table and pay-out
+    void winchance();
+    void cmdvoitto_Click();
+    // Game clock, pause and game over
+    void Timer13_Timer();
+    void menupause_Click();
+    void menustop_Click();
+    void menuexit_Click();
+    void gameover();
+    // Card drawing, deal, lock and draw
+    void arvokortti();
+    void arvokortti2();
+    void cmdjako_Click();
+    void lukitus();
+    void cmdlukitse1_Click();
+    void cmdlukitse2_Click();
+    void cmdlukitse3_Click();
+    void cmdlukitse4_Click();
+    void cmdlukitse5_Click();
+    void cmdjako2_Click();
+    // Classification and award
+    void tarkistus();
+    void tarkistus2();
+    // Double-up
+    void cmdtuplaus_Click();
+    void cmdpieni_Click();
+    void cmdsuuri_Click();
+    // Card faces
+    void asetakortti1();
+    // Coin drop
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+    void Timer8_Timer();
+    void Timer12_Timer();
+    // Blink and stir
+    void Timer9_Timer();
+    void Timer10_Timer();
+    void Timer11_Timer();
+
+    // Timers are switched through these so the clock knows when each falls due: enabling a
+    // running timer keeps its phase, enabling a stopped one starts its interval from now.
+    void enable(Timer& t);
+    void disable(Timer& t);
+
+    // The shared rule of the idle test: no hand, offered win or double-up card is waiting.
+    bool idle() const;
+
+private:
+    double rnd();
+    void insertCoin(Currency amount, ControlId picture, Timer& first, Timer& second);
+    void toggleLock(ControlId label);
+    void coinFrameEnds(ControlId whole, ControlId sunk, Timer& self);
+    void coinSunk(ControlId sunk, Timer& self);
+    void callDoubleUp(bool correct);
+    void fitStake(bool enablePauseWhenEmpty);
+    void closingRefresh(bool clearCardArrays);
+    void catchUpStirring();
+    void fire(int number);
+
+    std::unique_ptr<RandomSource> random_;
+    std::uint64_t randomTaken_ = 0;
+    std::int64_t now_ = 0;
+    std::int64_t stirTicks_ = 0;  // Timer9 ticks already taken from the generator
+    bool exitRequested_ = false;
+};
+
+}  // namespace vilkara

@@ -1,0 +1,99 @@
+#include "frmvl.h"
+#include "state/numbertext.h"
+#include "ui/game_buttons.h"
+
+namespace vilkara {
+
+void frmvl::Timer13_Timer() {
+    seconds = static_cast<std::int16_t>(seconds - 1);
+    if (seconds == -1) {
+        minutes = minutes.value_or(0) - 1;
+        seconds = 59;
+    }
+    const bool timeUp = minutes.value_or(0) < 0;
+    if (timeUp) {
+        lblmin.caption = " 0";
+        lblsek.caption = " 0";
+    } else {
+        lblmin.caption = numbertext(minutes);
+        lblsek.caption = numbertext(seconds);
+    }
+    if (timeUp && idle()) gameover();
+}
+
+void frmvl::menupause_Click() {
+    if (paused == 0) {
+        disable(Timer13);
+        disable(Timer10);
+        if (cmdpanos.enabled) {
+            cmdjako.enabled = false;
+            cmdpanos.enabled = false;
+            cmdvoitto.enabled = false;
+            resumeplay = 1;
+        } else {
+            resumeplay = 0;
+        }
+        for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).enabled = false;
+        Lblpause.visible = true;
+        paused = 1;
+    } else {
+        enable(Timer13);
+        enable(Timer10);
+        Lblpause.visible = false;
+        if (resumeplay == 1) {
+            cmdjako.enabled = true;
+            cmdpanos.enabled = true;
+            cmdvoitto.enabled = true;
+        }
+        for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).enabled = true;
+        paused = 0;
+    }
+}
+
+void frmvl::menustop_Click() {
+    menustop.enabled = false;
+    menupause.enabled = false;
+    Lblpause.visible = false;
+    paused = 0;
+    gameover();
+}
+
+void frmvl::menuexit_Click() { exitRequested_ = true; }
+
+void frmvl::gameover() {
+    disable(Timer13);
+    cmdjako.enabled = false;
+    cmdjako.visible = true;
+    cmdjako2.enabled = false;
+    cmdjako2.visible = false;
+    for (ControlId b : {ControlId::cmdpanos, ControlId::cmdtuplaus, ControlId::cmdpieni,
+                        ControlId::cmdsuuri, ControlId::cmdvoitto}) {
+        control(b).enabled = false;
+    }
+    for (int p = 0; p < 5; ++p) control(ControlId::cmdlukitse1 + p).enabled = false;
+    for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).enabled = false;
+    for (const auto& b : kGameButtons) control(b.id).back = b.rest;
+    for (int p = 0; p < 5; ++p) control(ControlId::lbllukittu1 + p).visible = false;
+    lblcredits.visible = lblwon.visible = lblante.visible = false;
+    lblpelit.visible = lblvoitot.visible = false;
+    for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).visible = false;
+    lblpanos.visible = false;
+    menustop.enabled = false;
+    // A finished game cannot be paused: resuming would restart the clock, and its next tick
+    // would end the game again and overwrite the final total with 0.
+    menupause.enabled = false;
+
+    bet = Currency{};
+    wallet = wallet + credits;
+    wallet = wallet + winnings;
+    winnings = Currency{};
+    credits = Currency{};
+    lblrahaa.caption = numbertext(wallet);
+    wallet = Currency{};
+    lblpelit.caption = numbertext(credits);
+    lblvoitot.caption = numbertext(winnings);
+    lblpanos.caption = numbertext(bet);
+    piilota();
+}
+
+}  // namespace vilkara

@@ -1,0 +1,66 @@
+#include "cards/pay_table.h"
+#include "frmvl.h"
+#include "state/numbertext.h"
+#include "ui/game_buttons.h"
+
+namespace vilkara {
+
+void frmvl::menudeal_Click() {
+    enable(Timer13);
+    minutes = 15;
+    seconds = 0;
+    resumeplay = 0;
+    // A new game starts running even when chosen during a pause; otherwise "Paused!" would stay
+    // on a running game and the next Pause would resume instead of pausing.
+    paused = 0;
+    Lblpause.visible = false;
+    lblmin.caption = numbertext(minutes);
+    lblsek.caption = numbertext(seconds);
+    const PayCaptions designRow = *payCaptions(Currency::cents(20));
+    for (int r = 0; r < 8; ++r) control(ControlId::lblwinch1 + r).caption = designRow[r];
+    lblmin.visible = true;
+    lblkaksoispiste.visible = true;
+    lblsek.visible = true;
+    nollaus();
+    piilota();
+    menustop.enabled = true;
+    menupause.enabled = true;
+
+    cmdjako.enabled = false;
+    cmdjako.visible = true;
+    cmdjako2.enabled = false;
+    cmdjako2.visible = false;
+    for (ControlId b : {ControlId::cmdpanos, ControlId::cmdtuplaus, ControlId::cmdpieni,
+                        ControlId::cmdsuuri, ControlId::cmdvoitto}) {
+        control(b).enabled = false;
+    }
+    for (int p = 0; p < 5; ++p) control(ControlId::cmdlukitse1 + p).enabled = false;
+    for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).enabled = true;
+    for (const auto& b : kGameButtons) control(b.id).back = b.rest;
+    for (int p = 0; p < 5; ++p) control(ControlId::lbllukittu1 + p).visible = false;
+
+    wallet = Currency::euros(10);
+    winnings = Currency{};
+    credits = Currency{};
+    bet = Currency{};
+
+    for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).visible = true;
+    Line1.visible = Line2.visible = Line3.visible = true;
+    lbleuros.visible = lblwon.visible = lblcredits.visible = lblante.visible = true;
+    lblrahaa.caption = numbertext(wallet);
+    lblvoitot.caption = numbertext(winnings);
+    lblpelit.caption = numbertext(credits);
+    lblpanos.caption = numbertext(bet);
+    lblrahaa.visible = lblvoitot.visible = lblpelit.visible = lblpanos.visible = true;
+}
+
+void frmvl::nollaus() {
+    for (int r = 0; r < 24; ++r) control(ControlId::lblwinc1 + r).back = Rgb{0, 0, 0};
+    for (int c = 0; c < 53; ++c) control(ControlId::imghertta1 + c).visible = false;
+}
+
+void frmvl::piilota() {
+    for (int r = 0; r < 24; ++r) control(ControlId::lblwinc1 + r).visible = false;
+}
+
+}  // namespace vilkara

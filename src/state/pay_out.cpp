@@ -1,0 +1,34 @@
+#include "frmvl.h"
+#include "state/numbertext.h"
+#include "ui/game_buttons.h"
+
+namespace vilkara {
+
+void frmvl::cmdvoitto_Click() {
+    cmdtuplaus.enabled = false;
+    cmdtuplaus.back = restingColour(ControlId::cmdtuplaus);
+    if (winnings == Currency{}) {
+        wallet += credits;
+        credits = Currency{};
+        bet = Currency{};
+        cmdvoitto.enabled = false;
+        cmdjako.enabled = false;
+        cmdpanos.enabled = false;
+    }
+    if (winnings > Currency{}) {
+        credits += winnings;
+        winnings = Currency{};
+    }
+    if (credits >= Currency::cents(20)) cmdjako.enabled = true;
+    if (credits >= Currency::cents(40)) cmdpanos.enabled = true;
+    lblvoitot.caption = numbertext(winnings);
+    lblrahaa.caption = numbertext(wallet);
+    lblpelit.caption = numbertext(credits);
+    lblpanos.caption = numbertext(bet);
+    cmdjako.back = restingColour(ControlId::cmdjako);
+    cmdpanos.back = restingColour(ControlId::cmdpanos);
+    cmdvoitto.back = restingColour(ControlId::cmdvoitto);
+    nollaus();
+}
+
+}  // namespace vilkara

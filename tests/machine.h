@@ -1,0 +1,57 @@
+#pragma once
+
+// A fresh machine with a scripted generator, and the few steps most tests take to reach a phase.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "frmvl.h"
+
+namespace vilkara::testing {
+
+inline Currency eur(double euros) { return Currency{static_cast<std::int64_t>(euros * 10000 + (euros < 0 ? -0.5 : 0.5))}; }
+
+class Machine : public ::testing::Test {
+protected:
+    Machine() {
+        auto scripted = std::make_unique<ScriptedRandom>(std::vector<double>{});
+        script = scripted.get();
+        f = std::make_unique<frmvl>(std::move(scripted));
+    }
+
+    frmvl& m() { return *f; }
+    Control& c(ControlId id) { return f->control(id); }
+    bool click(ControlId id) { return f->click(id); }
+
+    // Queues the card codes that the next draws take.
+    void cards(std::initializer_list<int> codes) {
+        for (int code : codes) script->append(valueForCard(code));
+    }
+    void doubleCard(int code) { script->append(valueForDoubleCard(code)); }
+
+    void newGame() { ASSERT_TRUE(click(ControlId::menudeal)); }
+    // Drops coins by button: 1 = 2 euros, 2 = 1 euro, 3 = 50 cents, 4 = 20 cents.
+    void coins(std::initializer_list<int> buttons) {
+        for (int b : buttons) ASSERT_TRUE(click(ControlId::cmdinsert1 + (b - 1)));
+    }
+    void setStake(Currency stake) {
+        while (m().bet != stake) ASSERT_TRUE(click(ControlId::cmdpanos));
+    }
+    // First Deal with the given five codes, locks the given positions, second Deal with `draw`.
+    void playHand(std::initializer_list<int> deal, std::initializer_list<int> locks,
+                  std::initializer_list<int> draw) {
+        cards(deal);
+        ASSERT_TRUE(click(ControlId::cmdjako));
+        for (int p : locks) ASSERT_TRUE(click(ControlId::cmdlukitse1 + (p - 1)));
+        cards(draw);
+        ASSERT_TRUE(click(ControlId::cmdjako2));
+    }
+
+    std::unique_ptr<frmvl> f;
+    ScriptedRandom* script = nullptr;
+};
+
+}  // namespace vilkara::testing
