@@ -9,13 +9,23 @@
 #include <string>
 
 #include "frmvl.h"
+#include "state/numbertext.h"
+
+namespace vilkara {
+// Amounts print as the machine writes them.
+inline void PrintTo(const Currency& amount, std::ostream* os) {
+    *os << numbertext(amount);
+}
+}  // namespace vilkara
 
 namespace vilkara::testing {
 
-inline Currency eur(double euros) { return Currency{static_cast<std::int64_t>(euros * 10000 + (euros < 0 ? -0.5 : 0.5))}; }
+inline Currency eur(double euros) {
+    return Currency{static_cast<std::int64_t>(euros * 10000 + (euros < 0 ? -0.5 : 0.5))};
+}
 
 class Machine : public ::testing::Test {
-protected:
+  protected:
     Machine() {
         auto scripted = std::make_unique<ScriptedRandom>(std::vector<double>{});
         script = scripted.get();

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "machine.h"
+
+namespace vilkara::testing {
+namespace {
+
+using Id = ControlId;
+
+class Money : public Machine {};
+
+TEST_F(Money, NewGameSetsTheStartOfAGame) {
+    newGame();
+    EXPECT_EQ(c(Id::lblrahaa).caption, " 10");
+    for (Id id : {Id::lblvoitot, Id::lblpelit, Id::lblpanos}) EXPECT_EQ(c(id).caption, " 0");
+    EXPECT_EQ(c(Id::lblmin).caption, " 15");
+    EXPECT_EQ(c(Id::lblsek).caption, " 0");
+    EXPECT_EQ(m().minutes, 15);
+    EXPECT_TRUE(m().Timer13.enabled);
+    EXPECT_FALSE(c(Id::lblwinc1).visible);
+    EXPECT_FALSE(c(Id::imgjoker).visible);
+    for (int b = 0; b < 4; ++b) {
+        EXPECT_TRUE(c(Id::cmdinsert1 + b).enabled && c(Id::cmdinsert1 + b).visible);
+    }
+    EXPECT_TRUE(c(Id::cmdjako).visible);
+    EXPECT_FALSE(c(Id::cmdjako).enabled);
+    EXPECT_FALSE(c(Id::cmdjako2).visible);
+    for (Id id : {Id::cmdpanos, Id::cmdvoitto, Id::cmdtuplaus, Id::cmdpieni, Id::cmdsuuri,
+                  Id::cmdlukitse1, Id::cmdlukitse5}) {
+        EXPECT_FALSE(c(id).enabled) << frmvl::controlName(id);
+    }
+    EXPECT_TRUE(c(Id::menupause).enabled);
+    EXPECT_TRUE(c(Id::menustop).enabled);
+    for (Id id : {Id::lbleuros, Id::lblwon, Id::lblcredits, Id::lblante, Id::lblmin,
+                  Id::lblkaksoispiste, Id::lblsek}) {
+        EXPECT_TRUE(c(id).visible) << frmvl::controlName(id);
+    }
+}
+
+TEST_F(Money, NewGameFromAnyPhaseStartsOverAndKeepsReplacementSlots) {
+    newGame();
+    coins({1});
+    playHand({1, 14, 5, 20, 33}, {1, 2}, {40, 41, 42});  // two aces kept: a pair, no win
+    const auto slots = m().hand;
+    coins({1});
+    cards({2, 15, 28, 6, 7});
+    click(Id::cmdjako);  // mid-hand, one lock set
+    click(Id::cmdlukitse2);
+    newGame();
+    EXPECT_EQ(m().wallet, Currency::euros(10));
+    EXPECT_EQ(m().credits, Currency{});
+    EXPECT_FALSE(c(Id::cmdlukitse1).enabled);
+    EXPECT_FALSE(c(Id::cmdjako2).visible);
+    EXPECT_TRUE(c(Id::cmdjako).visible);
+    EXPECT_FALSE(c(Id::lbllukittu2).visible);
+    EXPECT_FALSE(c(Id::imghertta2).visible);
+    for (int s = 6; s <= 10; ++s) EXPECT_EQ(m().hand[s], slots[s]);
+    newGame();  // a second one changes nothing more
+    EXPECT_EQ(c(Id::lblrahaa).caption, " 10");
+}
+
+TEST_F(Money, CoinsMoveMoneyAndSetTheFirstStake) {
+    newGame();
+    coins({4});
+    EXPECT_EQ(c(Id::lblrahaa).caption, " 9.8");
+    EXPECT_EQ(m().credits, eur(0.2));
+    EXPECT_EQ(c(Id::lblpanos).caption, " .2");
+    EXPECT_TRUE(c(Id::lblwinch8).visible && c(Id::lbleuro1).visible);
+    EXPECT_TRUE(c(Id::cmdjako).enabled && c(Id::cmdvoitto).enabled);
+    EXPECT_FALSE(c(Id::cmdpanos).enabled);
+    coins({4});
+    EXPECT_TRUE(c(Id::cmdpanos).enabled);  // 0.40 passes the Bet threshold
+}
+
+TEST_F(Money, RefusesACoinTheWalletCannotCover) {
+    newGame();
+    coins({1, 1, 1, 1, 2, 3, 4});  // 9.70 in, 0.30 left
+    EXPECT_EQ(m().wallet, eur(0.3));
+    m().advance(2500);  // the coin drops are over
+    for (int b : {1, 2, 3}) {
+        click(Id::cmdinsert1 + (b - 1));
+        EXPECT_EQ(m().wallet, eur(0.3));
+    }
+    EXPECT_FALSE(c(Id::img1).visible || c(Id::img3).visible || c(Id::img5).visible);
+    coins({4});
+    EXPECT_EQ(m().wallet, eur(0.1));
+    EXPECT_EQ(c(Id::lblrahaa).caption, " .1");
+    coins({1, 2, 3, 4});
+    EXPECT_EQ(m().wallet, eur(0.1));
+    EXPECT_EQ(m().credits, eur(9.9));
+}
+
+TEST_F(Money, BetWalksTheLadderWithinTheCredits) {
+    newGame();
+    coins({1});
+    std::vector<std::string> seen;
+    for (int press = 0; press < 5; ++press) {
+        click(Id::cmdpanos);
+        seen.push_back(c(Id::lblpanos).caption);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{" .4", " .6", " .8", " 1", " .2"}));
+    EXPECT_EQ(c(Id::lblwinch1).caption, "4");  // the pay table follows each press
+
+    newGame();
+    coins({3});  // 0.50
+    setStake(eur(0.4));
+    click(Id::cmdpanos);
+    EXPECT_EQ(m().bet, eur(0.2));  // 0.60 would exceed the credits
+    newGame();
+    coins({4, 4});
+    click(Id::cmdpanos);
+    EXPECT_EQ(m().bet, eur(0.4));  // a stake equal to the credits is allowed
+    click(Id::cmdpanos);
+    EXPECT_EQ(m().bet, eur(0.2));
+}
+
+TEST_F(Money, PayTableCaptionsFollowEveryStake) {
+    const struct {
+        int cents;
+        std::array<const char*, 8> captions;
+    } rows[] = {
+        {20, {"4", "3", "2", "1,6", "1,2", "0,8", "0,4", "0,4"}},
+        {40, {"8", "6", "4", "3,2", "2,4", "1,6", "0,8", "0,8"}},
+        {60, {"12", "9", "6", "4,8", "3,6", "2,4", "1,2", "1,2"}},
+        {80, {"16", "12", "8", "6,4", "4,8", "3,2", "1,6", "1,6"}},
+        {100, {"20", "15", "10", "8", "6", "4", "2", "2"}},
+    };
+    for (const auto& row : rows) {
+        m().bet = Currency::cents(row.cents);
+        m().winchance();
+        for (int r = 0; r < 8; ++r) EXPECT_EQ(c(Id::lblwinch1 + r).caption, row.captions[r]);
+    }
+    m().menupause.enabled = false;
+    m().bet = Currency{};
+    m().winchance();  // no stake: captions stay, Pause still comes on
+    EXPECT_EQ(c(Id::lblwinch1).caption, "20");
+    EXPECT_TRUE(c(Id::menupause).enabled);
+}
+
+TEST_F(Money, PayCollectsAWinThenCashesOut) {
+    newGame();
+    coins({2, 4});  // 1.20
+    playHand({1, 14, 27, 5, 6}, {1, 2, 3}, {43, 48});  // three aces: 0.40 waiting
+    ASSERT_EQ(m().winnings, eur(0.4));
+    ASSERT_EQ(m().credits, eur(1.0));
+    click(Id::cmdvoitto);
+    EXPECT_EQ(m().credits, eur(1.4));
+    EXPECT_EQ(c(Id::lblvoitot).caption, " 0");
+    EXPECT_FALSE(c(Id::cmdtuplaus).enabled);
+    EXPECT_TRUE(c(Id::cmdjako).enabled && c(Id::cmdpanos).enabled && c(Id::cmdvoitto).enabled);
+    EXPECT_EQ(c(Id::lblwinc7).back, (Rgb{0, 0, 0}));
+    EXPECT_FALSE(c(Id::imghertta1).visible);
+
+    click(Id::cmdvoitto);
+    EXPECT_EQ(m().wallet, eur(8.8) + eur(1.4));
+    EXPECT_EQ(m().credits, Currency{});
+    EXPECT_EQ(c(Id::lblpanos).caption, " 0");
+    EXPECT_FALSE(c(Id::cmdvoitto).enabled || c(Id::cmdjako).enabled || c(Id::cmdpanos).enabled);
+    EXPECT_TRUE(c(Id::lblwinc1).visible);  // the pay table stays up with its last amounts
+}
+
+TEST_F(Money, CashOutAtAStakeOfOneLeavesTheOldCaptionsUntilTheStakeChanges) {
+    newGame();
+    coins({1});
+    setStake(eur(1.0));
+    click(Id::cmdvoitto);
+    coins({1});
+    EXPECT_EQ(m().bet, eur(0.2));
+    EXPECT_EQ(c(Id::lblwinch1).caption, "20");
+}
+
+}  // namespace
+}  // namespace vilkara::testing

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "machine.h"
+
+namespace vilkara::testing {
+namespace {
+
+using Id = ControlId;
+
+class DesignState : public Machine {};
+
+TEST_F(DesignState, OpensWithOnlyNewGameAndExitUsableAndEverythingZero) {
+    EXPECT_EQ(m().wallet, Currency{});
+    EXPECT_EQ(m().credits, Currency{});
+    EXPECT_EQ(m().winnings, Currency{});
+    EXPECT_EQ(m().bet, Currency{});
+    EXPECT_FALSE(m().minutes.has_value());
+    EXPECT_TRUE(c(Id::menudeal).enabled);
+    EXPECT_TRUE(c(Id::menuexit).enabled);
+    EXPECT_FALSE(c(Id::menupause).enabled);
+    EXPECT_FALSE(c(Id::menustop).enabled);
+    EXPECT_EQ(c(Id::menudeal).shortcut, "F2");
+    EXPECT_EQ(c(Id::menupause).shortcut, "F12");
+
+    // Every button refuses a click: the visible ones are disabled, the coin buttons hidden.
+    for (int b = 0; b < 16; ++b) {
+        const Id id = Id::cmdinsert1 + b;
+        EXPECT_FALSE(click(id)) << frmvl::controlName(id);
+    }
+    EXPECT_FALSE(click(Id::menupause));
+    EXPECT_FALSE(click(Id::menustop));
+    EXPECT_FALSE(click(Id::lblpelit));  // labels have no handler
+}
+
+TEST_F(DesignState, ShowsOnlyBannerVersionCreditsTrayAndPlayButtons) {
+    std::vector<std::string_view> visible;
+    for (int id = 0; id < kControlCount; ++id) {
+        const Control& ctl = c(static_cast<Id>(id));
+        if (ctl.kind != ControlKind::Menu && ctl.visible) {
+            visible.push_back(frmvl::controlName(static_cast<Id>(id)));
+        }
+    }
+    const std::vector<std::string_view> expected = {
+        "imgotsikko",  "Lblver",      "Label1",    "cmdlukitse1", "cmdlukitse2",
+        "cmdlukitse3", "cmdlukitse4", "cmdlukitse5", "cmdvoitto", "cmdpieni",
+        "cmdsuuri",    "cmdtuplaus",  "cmdpanos",  "cmdjako",     "Line1",
+        "Line2",       "Line3"};
+    EXPECT_EQ(visible, expected);
+}
+
+TEST_F(DesignState, PlacesControlsAsTheInventorySays) {
+    const struct {
+        Id id;
+        const char* caption;
+        int left, top, width, height;
+        Rgb back;
+        int tab;
+    } buttons[] = {
+        {Id::cmdinsert1, "Drop  2 &Euros", 8, 336, 41, 57, {128, 255, 255}, 23},
+        {Id::cmdinsert2, " Drop     1   Eur&o", 56, 336, 41, 57, {128, 255, 255}, 22},
+        {Id::cmdinsert3, "Drop 50 &Cents", 104, 336, 41, 57, {128, 255, 255}, 24},
+        {Id::cmdinsert4, "Drop 20 Ce&nts", 152, 336, 41, 57, {128, 255, 255}, 25},
+        {Id::cmdlukitse1, "Lock&1", 336, 416, 97, 49, {128, 0, 0}, 0},
+        {Id::cmdlukitse5, "Lock&5", 848, 416, 97, 49, {128, 0, 0}, 4},
+        {Id::cmdvoitto, "&Pay", 208, 504, 97, 49, {0, 64, 64}, 10},
+        {Id::cmdpieni, "&Small", 336, 504, 97, 49, {128, 64, 0}, 5},
+        {Id::cmdsuuri, "&Big", 464, 504, 97, 49, {128, 64, 0}, 6},
+        {Id::cmdtuplaus, "&Double", 592, 504, 97, 49, {128, 128, 0}, 7},
+        {Id::cmdpanos, "&Bet", 720, 504, 97, 49, {0, 0, 64}, 8},
+        {Id::cmdjako, "&Deal", 848, 504, 97, 49, {0, 64, 0}, 9},
+        {Id::cmdjako2, "&Deal", 848, 504, 97, 49, {0, 64, 0}, 28},
+    };
+    for (const auto& b : buttons) {
+        const Control& ctl = c(b.id);
+        SCOPED_TRACE(frmvl::controlName(b.id));
+        EXPECT_EQ(ctl.kind, ControlKind::Button);
+        EXPECT_EQ(ctl.caption, b.caption);
+        EXPECT_EQ((std::array{ctl.left, ctl.top, ctl.width, ctl.height}),
+                  (std::array{b.left, b.top, b.width, b.height}));
+        EXPECT_EQ(ctl.back, b.back);
+        EXPECT_EQ(ctl.tabIndex, b.tab);
+    }
+
+    EXPECT_EQ(c(Id::lblwinc8).caption, "Two pairs");
+    EXPECT_EQ(c(Id::lblwinc8).top, 48 + 16 * 7);
+    EXPECT_EQ(c(Id::lblwinch4).caption, "1,6");
+    EXPECT_EQ(c(Id::lbleuro3).caption, "Eur");
+    EXPECT_EQ(c(Id::lbllukittu3).left, 592);
+    EXPECT_EQ(c(Id::lbllukittu3).back, (Rgb{0, 0, 255}));
+    EXPECT_EQ(c(Id::lbllukittu3).font, FontRole::Lock);
+    EXPECT_EQ(c(Id::lblmin).font, FontRole::Clock);
+    EXPECT_EQ(c(Id::Lblpause).caption, "Paused!");
+    EXPECT_EQ(c(Id::Lblpause).fore, (Rgb{255, 0, 0}));
+    EXPECT_EQ(c(Id::Lblver).caption, "Ver. 1.01");
+    EXPECT_EQ(c(Id::imgjoker).width, 104);
+    EXPECT_EQ(c(Id::imgjoker).top, 200);
+    EXPECT_EQ(c(Id::img7).top + c(Id::img7).height, 504);
+    EXPECT_DOUBLE_EQ(c(Id::Line2).y2, 504.67);
+}
+
+TEST_F(DesignState, StartsOnlyTheStirringAndTheCoinSweepTimers) {
+    const int intervals[] = {300, 400, 300, 400, 300, 400, 300, 400, 5, 1000, 500, 2000, 1000};
+    for (int t = 1; t <= 13; ++t) {
+        EXPECT_EQ(m().timer(t).interval, intervals[t - 1]) << t;
+        EXPECT_EQ(m().timer(t).enabled, t == 9 || t == 12) << t;
+    }
+}
+
+TEST(ControlNames, RoundTripEveryControl) {
+    for (int id = 0; id < kControlCount; ++id) {
+        EXPECT_EQ(frmvl::findControl(frmvl::controlName(static_cast<ControlId>(id))),
+                  static_cast<ControlId>(id));
+    }
+    EXPECT_FALSE(frmvl::findControl("cmdnothing").has_value());
+}
+
+}  // namespace
+}  // namespace vilkara::testing
