@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "frmvl.h"
+
+namespace vilkara {
+
+// Everything a player could see or the rules could read, as one JSON object: the clock, the
+// money (in ten-thousandths of a euro), the hand arrays, the buttons, labels and pictures, the
+// timers, the menu commands and how many values the generator has given.
+nlohmann::json machineState(const frmvl& machine);
+
+}  // namespace vilkara
