@@ -1,6 +1,7 @@
 // The title banner: the name in heavy slanted capitals, yellow faces with a red rim and a deep
 // red extrusion, on black. The letters are our own outlines, so no font is involved.
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 #include "art.h"
@@ -103,11 +104,16 @@ QImage drawBanner(int scale) {
     preparePainter(p, scale);
     const double w = kBannerSize.width(), h = kBannerSize.height();
 
-    // Warm glow behind the letters, like a lit marquee panel.
+    // Warm glow and faint rays behind the letters, like a lit marquee panel. Both fade out
+    // well before the lower left corner, where the window writes the version.
     QRadialGradient glow(QPointF(w / 2, h * 0.48), w * 0.5);
-    glow.setColorAt(0, QColor(120, 14, 0));
+    glow.setColorAt(0, QColor(130, 16, 0));
     glow.setColorAt(0.55, QColor(50, 4, 0));
     glow.setColorAt(1, QColor(0, 0, 0));
+    QRadialGradient rays(QPointF(w / 2, h * 0.48), w * 0.5);
+    rays.setColorAt(0, QColor(255, 90, 0, 0));
+    rays.setColorAt(0.22, QColor(255, 90, 0, 56));
+    rays.setColorAt(0.8, QColor(255, 60, 0, 0));
     p.save();
     p.translate(w / 2, h * 0.48);
     p.scale(1, 0.34);
@@ -115,6 +121,13 @@ QImage drawBanner(int scale) {
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawRect(QRectF(0, -h, w, h * 3));
+    p.setBrush(rays);
+    const QPointF hub(w / 2, h * 0.48);
+    for (int i = 0; i < 32; i += 2) {
+        const double a0 = i * std::numbers::pi / 16, a1 = (i + 1) * std::numbers::pi / 16;
+        p.drawPolygon(QPolygonF({hub, hub + QPointF(std::cos(a0), std::sin(a0)) * w,
+                                 hub + QPointF(std::cos(a1), std::sin(a1)) * w}));
+    }
     p.restore();
 
     // Slant and size the word: tall capitals, centred a little above the middle.
@@ -130,13 +143,17 @@ QImage drawBanner(int scale) {
     const QPainterPath face = shape.map(raw);
     const QRectF box = face.boundingRect();
 
-    // Deep extrusion down and to the right, darkening with depth.
-    const int steps = 22;
-    const QPointF depth(7, 9);
+    // Deep extrusion down and to the right, darkening with depth, on a black drop shadow
+    // that parts it from the glow.
+    const int steps = 24;
+    const QPointF depth(8, 10);
     p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 200));
+    p.drawPath(face.translated(depth * 1.35));
     for (int i = steps; i >= 1; --i) {
         const double t = static_cast<double>(i) / steps;
-        p.setBrush(QColor::fromRgbF(static_cast<float>(0.62 - 0.42 * t), 0.02f, 0.0f));
+        p.setBrush(QColor::fromRgbF(static_cast<float>(0.80 - 0.45 * t),
+                                    static_cast<float>(0.10 - 0.10 * t), 0.0f));
         p.drawPath(face.translated(depth * t));
     }
 

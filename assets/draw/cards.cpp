@@ -16,9 +16,9 @@ constexpr double kRankTop = 5.5, kRankHeight = 13.5, kRankWidth = 15;
 constexpr double kIndexSuitY = 28, kIndexSuitHeight = 10.5;
 
 // Pip grid: three columns, rows given as a fraction from the top pip row to the bottom one.
-constexpr double kPipLeft = 32, kPipCentre = kW / 2, kPipRight = kW - 32;
+constexpr double kPipLeft = 30.5, kPipCentre = kW / 2, kPipRight = kW - 30.5;
 constexpr double kPipTop = 28, kPipBottom = kH - 28;
-constexpr double kPipHeight = 21;
+constexpr double kPipHeight = 20;
 
 QString rankText(int rank) {
     switch (rank) {

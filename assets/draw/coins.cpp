@@ -59,14 +59,14 @@ QPainterPath disc(QPointF c, double r) {
 // Raised lettering: a dark drop on the lower right, a bright edge on the upper left.
 void emboss(QPainter& p, const QPainterPath& text, const Metal& metal, double depth) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(metal.dark.red(), metal.dark.green(), metal.dark.blue(), 220));
+    p.setBrush(metal.dark.darker(130));
     p.drawPath(text.translated(depth, depth));
-    p.setBrush(metal.light);
-    p.drawPath(text.translated(-depth * 0.6, -depth * 0.6));
+    p.setBrush(metal.light.lighter(110));
+    p.drawPath(text.translated(-depth * 0.7, -depth * 0.7));
     const QRectF box = text.boundingRect();
     QLinearGradient g(box.topLeft(), box.bottomRight());
-    g.setColorAt(0, metal.mid.lighter(112));
-    g.setColorAt(1, metal.mid.darker(112));
+    g.setColorAt(0, metal.mid.lighter(106));
+    g.setColorAt(1, metal.mid.darker(118));
     p.setBrush(g);
     p.drawPath(text);
 }
@@ -126,7 +126,7 @@ void paintCoin(QPainter& p, const CoinLook& look, QPointF c, double r) {
             p.drawEllipse(at, r * 0.032, r * 0.032);
         }
         emboss(p, fittedText(look.value, heavyFont(), c + QPointF(r * 0.02, 0), ri * 1.15, ri),
-               inner, std::max(0.7, r * 0.016));
+               inner, std::max(0.9, r * 0.022));
         emboss(p, arcText(look.unit, c, r * 0.77, r * 0.15), look.ring, std::max(0.5, r * 0.01));
     } else {
         p.setPen(QPen(look.ring.dark, std::max(0.6, r * 0.014)));
@@ -135,7 +135,7 @@ void paintCoin(QPainter& p, const CoinLook& look, QPointF c, double r) {
         emboss(p,
                fittedText(look.value, heavyFont(), c + QPointF(0, -r * 0.1), r * 0.78,
                           r * 1.15),
-               inner, std::max(0.7, r * 0.018));
+               inner, std::max(0.9, r * 0.024));
         emboss(p, fittedText(look.unit, heavyFont(), c + QPointF(0, r * 0.5), r * 0.16, r),
                inner, std::max(0.5, r * 0.01));
     }

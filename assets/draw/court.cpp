@@ -498,11 +498,16 @@ void paintJoker(QPainter& p) {
     const QPointF hub(52, 86);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 16; ++i) {
-        const double a0 = (i * 22.5 - 5.5) * 3.14159 / 180;
-        const double a1 = (i * 22.5 + 5.5) * 3.14159 / 180;
-        p.setBrush(i % 2 ? QColor(255, 226, 120) : QColor(255, 206, 150));
-        p.drawPath(polygon({hub, hub + QPointF(std::cos(a0), std::sin(a0)) * 60,
-                            hub + QPointF(std::cos(a1), std::sin(a1)) * 60}));
+        const double a0 = (i * 22.5 - 5.5) * std::numbers::pi / 180;
+        const double a1 = (i * 22.5 + 5.5) * std::numbers::pi / 180;
+        const QColor ray = i % 2 ? QColor(255, 214, 90) : QColor(255, 180, 120);
+        QRadialGradient fade(hub, 58);
+        fade.setColorAt(0, ray);
+        fade.setColorAt(0.55, ray);
+        fade.setColorAt(1, QColor(ray.red(), ray.green(), ray.blue(), 0));
+        p.setBrush(fade);
+        p.drawPath(polygon({hub, hub + QPointF(std::cos(a0), std::sin(a0)) * 58,
+                            hub + QPointF(std::cos(a1), std::sin(a1)) * 58}));
     }
     p.restore();
     p.save();
