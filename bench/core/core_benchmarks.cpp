@@ -1,0 +1,112 @@
+// What the machine core costs per player action, and what an idle hour of stirring costs.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "cards/classify.h"
+#include "frmvl.h"
+#include "state/numbertext.h"
+
+namespace vilkara {
+namespace {
+
+void numbertextOfAnAmount(benchmark::State& state) {
+    const std::array<Currency, 4> amounts = {Currency{128000}, Currency{2000}, Currency{12345},
+                                             Currency::euros(150)};
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(numbertext(amounts[k++ & 3U]));
+    }
+}
+BENCHMARK(numbertextOfAnAmount);
+
+// A 20-cent coin, then Pay with nothing won, which cashes the credits back out: the machine
+// ends each round where it began, so every round does the same work.
+void coinDropAndCashOut(benchmark::State& state) {
+    frmvl m;
+    m.click(ControlId::menudeal);
+    for (auto _ : state) {
+        m.click(ControlId::cmdinsert4);
+        m.click(ControlId::cmdvoitto);
+    }
+    if (m.wallet != Currency::euros(10)) state.SkipWithError("the round did not return the coin");
+}
+BENCHMARK(coinDropAndCashOut);
+
+// Hands of five distinct codes (the joker among them), from the machine's own generator so the
+// set is the same on every run.
+std::vector<std::array<int, 5>> fixedHands(std::size_t count) {
+    MachineRandom random;
+    std::vector<std::array<int, 5>> hands;
+    while (hands.size() < count) {
+        std::array<int, 5> hand{};
+        for (std::size_t c = 0; c < 5; ++c) {
+            bool repeated = true;
+            while (repeated) {
+                hand[c] = static_cast<int>(random.nextBits() % 53U) + 1;
+                repeated = false;
+                for (std::size_t d = 0; d < c; ++d) repeated = repeated || hand[d] == hand[c];
+            }
+        }
+        hands.push_back(hand);
+    }
+    return hands;
+}
+
+void classifyOneHand(benchmark::State& state) {
+    const auto hands = fixedHands(4096);
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(classifyCodes(hands[k++ & 4095U]));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(classifyOneHand);
+
+// Deal, lock the first two, draw, classify and award, then collect any win that waits, all with
+// the program's own generator. When the credits no longer cover a stake, the whole wallet goes in
+// as 2-euro coins (after a New Game if it holds less than one), outside the timing.
+void oneFullHand(benchmark::State& state) {
+    frmvl m;
+    const auto refill = [&m] {
+        if (m.wallet < Currency::euros(2)) m.click(ControlId::menudeal);
+        while (m.wallet >= Currency::euros(2)) m.click(ControlId::cmdinsert1);
+    };
+    refill();
+    std::int64_t refills = 0;
+    for (auto _ : state) {
+        m.click(ControlId::cmdjako);
+        m.click(ControlId::cmdlukitse1);
+        m.click(ControlId::cmdlukitse2);
+        m.click(ControlId::cmdjako2);
+        if (m.winnings > Currency{}) m.click(ControlId::cmdvoitto);
+        if (!m.cmdjako.enabled) {
+            state.PauseTiming();
+            refill();
+            ++refills;
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["refills"] = static_cast<double>(refills);
+}
+BENCHMARK(oneFullHand);
+
+// One idle hour of Timer9 (720 000 ticks) on a machine that has only just started: Timer12 has
+// had its one tick, nothing else runs, so the generator's catch-up is all there is.
+void stirringCatchUpOfOneHour(benchmark::State& state) {
+    frmvl m;
+    m.advance(2001);
+    for (auto _ : state) {
+        m.advance(3'600'000);
+    }
+    benchmark::DoNotOptimize(m.randomTaken());
+    state.SetItemsProcessed(state.iterations() * 720'000);
+}
+BENCHMARK(stirringCatchUpOfOneHour);
+
+}  // namespace
+}  // namespace vilkara
