@@ -74,8 +74,12 @@ Outcome run(const Script& script) {
     return outcome;
 }
 
-std::string click(const std::string& name) { return json{{"click", name}}.dump(); }
-std::string advance(std::int64_t ms) { return json{{"advance", ms}}.dump(); }
+std::string click(const std::string& name) {
+    return json{{"click", name}}.dump();
+}
+std::string advance(std::int64_t ms) {
+    return json{{"advance", ms}}.dump();
+}
 
 std::string exact(double value) {
     std::ostringstream text;
@@ -83,7 +87,8 @@ std::string exact(double value) {
     return text.str();
 }
 // The scripted values that deal the given card codes, then (optionally) the double-up card.
-std::vector<std::string> values(std::initializer_list<int> cards, std::initializer_list<int> doubles = {}) {
+std::vector<std::string> values(std::initializer_list<int> cards,
+                                std::initializer_list<int> doubles = {}) {
     std::vector<std::string> out;
     for (int c : cards) out.push_back(exact(valueForCard(c)));
     for (int c : doubles) out.push_back(exact(valueForDoubleCard(c)));
@@ -94,7 +99,9 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
-json rgb(int r, int g, int b) { return json::array({r, g, b}); }
+json rgb(int r, int g, int b) {
+    return json::array({r, g, b});
+}
 std::vector<int> dealt(const json& state) {
     std::vector<int> cards;
     for (int p = 1; p <= 5; ++p) cards.push_back(state["hand"][p].get<int>());
@@ -268,8 +275,9 @@ TEST(Replay, FirstPrintsTheDesignStateBeforeAnyInput) {
               (json{{"visible", false}, {"caption", "LOCKED"}, {"back", rgb(0, 0, 255)}}));
     EXPECT_EQ(s["pictures"]["imgotsikko"], (json{{"visible", true}, {"left", 0}}));
     EXPECT_EQ(s["pictures"]["imgjoker"], (json{{"visible", false}, {"left", 0}}));
-    EXPECT_EQ(s["menus"], (json{{"menudeal", true}, {"menupause", false}, {"menustop", false},
-                                {"menuexit", true}}));
+    EXPECT_EQ(
+        s["menus"],
+        (json{{"menudeal", true}, {"menupause", false}, {"menustop", false}, {"menuexit", true}}));
     for (int t = 1; t <= 13; ++t) {
         EXPECT_EQ(s["timers"]["Timer" + std::to_string(t)], t == 9 || t == 12) << t;
     }
@@ -315,13 +323,22 @@ TEST(Replay, RejectsBadInputNamingTheLineAndPrintingNothingForIt) {
         {"the File menu is no command", {{deal, "", click("menufile")}}, 2, "line 3", 1},
         {"negative advance", {{deal, "", advance(-1)}}, 2, "line 3", 1},
         {"fractional advance", {{deal, "", R"({"advance": 2.5})"}}, 2, "line 3", 1},
-        {"both inputs at once", {{deal, "", R"({"click": "menudeal", "advance": 5})"}}, 2,
-         "line 3", 1},
+        {"both inputs at once",
+         {{deal, "", R"({"click": "menudeal", "advance": 5})"}},
+         2,
+         "line 3",
+         1},
         {"not an object", {{deal, "", "[1]"}}, 2, "line 3", 1},
         {"scripted numbers run out",
-         {{deal, "", click("cmdinsert1"), click("cmdjako")}, values({1, 2, 3})}, std::nullopt,
-         "line 4", 2},
-        {"a scripted number of 1", {{deal}, std::vector<std::string>{"0.5", "", "1"}}, 2, "line 3", 0},
+         {{deal, "", click("cmdinsert1"), click("cmdjako")}, values({1, 2, 3})},
+         std::nullopt,
+         "line 4",
+         2},
+        {"a scripted number of 1",
+         {{deal}, std::vector<std::string>{"0.5", "", "1"}},
+         2,
+         "line 3",
+         0},
         {"a scripted word", {{deal}, std::vector<std::string>{"half"}}, 2, "line 1", 0},
     };
     for (const auto& c : cases) {
@@ -338,8 +355,8 @@ TEST(Replay, RejectsBadInputNamingTheLineAndPrintingNothingForIt) {
 }
 
 TEST(Replay, TheOwnGeneratorGivesTwoHundredValuesASecond) {
-    const Outcome out = run({{advance(1000), advance(2500), click("menudeal"), click("cmdinsert2"),
-                              click("cmdjako")}});
+    const Outcome out = run(
+        {{advance(1000), advance(2500), click("menudeal"), click("cmdinsert2"), click("cmdjako")}});
     ASSERT_EQ(out.status, 0) << out.errors;
     EXPECT_EQ(out.state(0)["rng"], 200);
     EXPECT_EQ(out.state(1)["rng"], 700);

@@ -6,7 +6,9 @@ namespace vilkara {
 
 namespace {
 
-nlohmann::json colour(Rgb c) { return nlohmann::json::array({c.r, c.g, c.b}); }
+nlohmann::json colour(Rgb c) {
+    return nlohmann::json::array({c.r, c.g, c.b});
+}
 
 template <typename Array>
 nlohmann::json numbers(const Array& values) {
@@ -28,12 +30,12 @@ nlohmann::json machineState(const frmvl& m) {
         const std::string name(frmvl::controlName(id));
         switch (c.kind) {
             case ControlKind::Button:
-                buttons[name] = {{"enabled", c.enabled}, {"visible", c.visible},
-                                 {"back", colour(c.back)}};
+                buttons[name] = {
+                    {"enabled", c.enabled}, {"visible", c.visible}, {"back", colour(c.back)}};
                 break;
             case ControlKind::Label:
-                labels[name] = {{"visible", c.visible}, {"caption", c.caption},
-                                {"back", colour(c.back)}};
+                labels[name] = {
+                    {"visible", c.visible}, {"caption", c.caption}, {"back", colour(c.back)}};
                 break;
             case ControlKind::Picture:
                 pictures[name] = {{"visible", c.visible}, {"left", c.left}};

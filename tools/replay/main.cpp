@@ -51,16 +51,18 @@ Input parseClick(const nlohmann::json& value, const frmvl& machine) {
     const auto id = frmvl::findControl(name);
     if (!id) return Error{"no control is called \"" + name + "\""};
     const auto kind = machine.control(*id).kind;
-    const bool command = kind == ControlKind::Button ||
-                         (kind == ControlKind::Menu && *id != ControlId::menufile);
+    const bool command =
+        kind == ControlKind::Button || (kind == ControlKind::Menu && *id != ControlId::menufile);
     if (!command) return Error{"\"" + name + "\" is not a button or a menu command"};
     return Click{*id};
 }
 
 Input parseAdvance(const nlohmann::json& value, std::int64_t now) {
-    if (!value.is_number_integer()) return Error{"\"advance\" takes a whole number of milliseconds"};
+    if (!value.is_number_integer())
+        return Error{"\"advance\" takes a whole number of milliseconds"};
     if (value.is_number_unsigned() &&
-        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        value.get<std::uint64_t>() >
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
         return Error{"\"advance\" is too large"};
     }
     const auto ms = value.get<std::int64_t>();
@@ -96,7 +98,8 @@ std::optional<std::vector<double>> readRandomFile(const std::string& path) {
         if (token.empty()) continue;
         double value = 0;
         const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (error != std::errc{} || end != token.data() + token.size() || !(value >= 0.0 && value < 1.0)) {
+        if (error != std::errc{} || end != token.data() + token.size() ||
+            !(value >= 0.0 && value < 1.0)) {
             std::cerr << "replay: " << path << " line " << number << ": \"" << token
                       << "\" is not a number in [0, 1)\n";
             return std::nullopt;
