@@ -1,0 +1,230 @@
+#include "control_widgets.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPixmap>
+#include <QShortcutEvent>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+#include <cmath>
+
+namespace vilkara::qt {
+
+QColor toColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+namespace {
+
+double luminance(const QColor& c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The machine gives every button black text, which vanishes on the dark resting faces (dark
+// green Deal, dark red locks); there the caption is drawn in whichever of black and white reads.
+QColor readableText(const QColor& text, const QColor& face) {
+    if (contrast(text, face) >= 4.5) return text;
+    const QColor white(255, 255, 255), black(0, 0, 0);
+    return contrast(white, face) >= contrast(black, face) ? white : black;
+}
+
+}  // namespace
+
+QString heavyFamily() {
+    static const QString family =
+        QFontDatabase::hasFamily(QStringLiteral("Arial Black")) ? QStringLiteral("Arial Black")
+                                                                : QStringLiteral("Lato");
+    return family;
+}
+
+QFont roleFont(FontRole role, const QFont& base) {
+    double points = 0;
+    switch (role) {
+        case FontRole::Default: return base;
+        case FontRole::Heading: points = 18; break;
+        case FontRole::Value: points = 14.25; break;
+        case FontRole::Clock: points = 15.75; break;
+        case FontRole::Credits: points = 12; break;
+        case FontRole::Lock: points = 14.25; break;
+    }
+    QFont font(heavyFamily());
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Black);
+    font.setItalic(role != FontRole::Lock);
+    return font;
+}
+
+QFont defaultFont() {
+    QFont font(QStringLiteral("Lato"));
+    font.setPointSizeF(9);
+    return font;
+}
+
+QString spokenText(const std::string& caption) {
+    const QString text = QString::fromStdString(caption);
+    QString spoken;
+    spoken.reserve(text.size());
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text[k] == u'&') {
+            if (k + 1 < text.size() && text[k + 1] == u'&') spoken += u'&', ++k;
+            continue;
+        }
+        spoken += text[k];
+    }
+    return spoken.simplified();
+}
+
+QChar accessKey(const std::string& caption) {
+    const QString text = QString::fromStdString(caption);
+    for (qsizetype k = 0; k + 1 < text.size(); ++k) {
+        if (text[k] != u'&') continue;
+        if (text[k + 1] == u'&') {
+            ++k;
+            continue;
+        }
+        return text[k + 1].toLower();
+    }
+    return QChar();
+}
+
+// ---- MachineButton ----------------------------------------------------------------------------
+
+MachineButton::MachineButton(QWidget* parent) : QPushButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MachineButton::setColours(Rgb fore, Rgb back) {
+    QPalette p = palette();
+    p.setColor(QPalette::Button, toColor(back));
+    p.setColor(QPalette::ButtonText, toColor(fore));
+    setPalette(p);
+}
+
+bool MachineButton::event(QEvent* e) {
+    if (e->type() == QEvent::Shortcut) {
+        // As the toolkit does: a key shared by several usable buttons only moves the focus.
+        if (static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
+            setFocus(Qt::ShortcutFocusReason);
+        } else {
+            click();
+        }
+        return true;
+    }
+    return QPushButton::event(e);
+}
+
+void MachineButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const int w = r.width(), h = r.height();
+    p.fillRect(r, palette().color(QPalette::Button));
+
+    // A raised two-pixel bevel, sunk while pressed; the face inside keeps the exact colour.
+    const bool down = isDown();
+    const QColor light(255, 255, 255), shade(128, 128, 128), dark(0, 0, 0);
+    const QColor& outerTopLeft = down ? dark : light;
+    const QColor& innerTopLeft = down ? shade : palette().color(QPalette::Button);
+    const QColor& outerBottomRight = down ? light : dark;
+    const QColor& innerBottomRight = down ? palette().color(QPalette::Button) : shade;
+    p.setPen(outerTopLeft);
+    p.drawLine(0, 0, w - 2, 0);
+    p.drawLine(0, 0, 0, h - 2);
+    p.setPen(innerTopLeft);
+    p.drawLine(1, 1, w - 3, 1);
+    p.drawLine(1, 1, 1, h - 3);
+    p.setPen(outerBottomRight);
+    p.drawLine(0, h - 1, w - 1, h - 1);
+    p.drawLine(w - 1, 0, w - 1, h - 1);
+    p.setPen(innerBottomRight);
+    p.drawLine(1, h - 2, w - 2, h - 2);
+    p.drawLine(w - 2, 1, w - 2, h - 2);
+
+    QRect textRect = r.adjusted(2, 2, -2, -2);
+    if (down) textRect.translate(1, 1);
+    constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    if (isEnabled()) {
+        p.setPen(readableText(palette().color(QPalette::ButtonText), palette().color(QPalette::Button)));
+        p.drawText(textRect, flags, text());
+    } else {
+        // Engraved, readable on the dark faces as on the light ones.
+        p.setPen(light);
+        p.drawText(textRect.translated(1, 1), flags, text());
+        p.setPen(shade);
+        p.drawText(textRect, flags, text());
+    }
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = r.adjusted(4, 4, -4, -4);
+        option.backgroundColor = palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
+}
+
+// ---- LineView ---------------------------------------------------------------------------------
+
+LineView::LineView(QWidget* parent, double x1, double y1, double x2, double y2, Rgb colour)
+    : QWidget(parent), colour_(toColor(colour)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    const QPoint topLeft(static_cast<int>(std::floor(std::min(x1, x2))),
+                         static_cast<int>(std::floor(std::min(y1, y2))));
+    const QPoint bottomRight(static_cast<int>(std::ceil(std::max(x1, x2))),
+                             static_cast<int>(std::ceil(std::max(y1, y2))));
+    setGeometry(QRect(topLeft, bottomRight));
+    from_ = QPointF(x1, y1) - QPointF(topLeft);
+    to_ = QPointF(x2, y2) - QPointF(topLeft);
+}
+
+void LineView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(colour_, 1));
+    p.drawLine(from_, to_);
+}
+
+// ---- PictureView ------------------------------------------------------------------------------
+
+PictureView::PictureView(QWidget* parent, QString resource, QString spokenName)
+    : QLabel(parent), resource_(std::move(resource)) {
+    setAccessibleName(spokenName);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureView::showEvent(QShowEvent* e) {
+    ensureLoaded();
+    QLabel::showEvent(e);
+}
+
+void PictureView::ensureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    const qreal ratio = devicePixelRatioF() > 1 ? 2.0 : 1.0;
+    QString path = resource_;
+    if (ratio > 1) path.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
+    QPixmap pixmap(path);
+    artworkLoaded_ = !pixmap.isNull();
+    if (!artworkLoaded_) {
+        // Without the artwork the place stays visible: a plain face with the picture's name.
+        pixmap = QPixmap(size() * ratio);
+        pixmap.fill(QColor(224, 224, 224));
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter p(&pixmap);
+        p.setPen(Qt::black);
+        p.drawRect(QRect(QPoint(0, 0), size()).adjusted(0, 0, -1, -1));
+        p.drawText(QRect(QPoint(0, 0), size()), Qt::AlignCenter | Qt::TextWordWrap,
+                   accessibleName());
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    setPixmap(pixmap);
+}
+
+}  // namespace vilkara::qt

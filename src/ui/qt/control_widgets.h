@@ -1,0 +1,73 @@
+#pragma once
+
+// The widgets that stand for the machine's controls, and the fonts and pictures they show.
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include "ui/controls.h"
+
+namespace vilkara::qt {
+
+QColor toColor(Rgb rgb);
+
+// The heavy face the labels ask for ("Arial Black"), or Lato Black where it is missing.
+QString heavyFamily();
+// The font of a label role; FontRole::Default gives `base`, the window's own font.
+QFont roleFont(FontRole role, const QFont& base);
+// The window's default font: small enough for the pay table's 81 x 17 labels.
+QFont defaultFont();
+
+// A caption as a screen reader should say it: access-key markers gone, runs of blanks as one.
+QString spokenText(const std::string& caption);
+// The access key of a caption ("Lock&1" -> '1'), lower case; 0 when it has none.
+QChar accessKey(const std::string& caption);
+
+// A push button painted flat in exactly the machine's colour (the toolkit's styles would shade
+// it), with a caption that wraps inside narrow buttons. Alt+letter clicks at once instead of the
+// toolkit's 100 ms pressed animation, so a key and a tick keep their true order.
+class MachineButton final : public QPushButton {
+public:
+    explicit MachineButton(QWidget* parent);
+    void setColours(Rgb fore, Rgb back);
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A straight line between two points given in the parent's pixels; it ignores the mouse.
+class LineView final : public QWidget {
+public:
+    LineView(QWidget* parent, double x1, double y1, double x2, double y2, Rgb colour);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPointF from_, to_;
+    QColor colour_;
+};
+
+// A picture from the artwork, loaded when it is first shown: the window starts without decoding
+// 53 cards that may never be dealt. On a screen of ratio above 1 it loads the @2x file.
+class PictureView final : public QLabel {
+public:
+    PictureView(QWidget* parent, QString resource, QString spokenName);
+    void ensureLoaded();
+    // Whether the artwork file was found (a stand-in is drawn otherwise).
+    bool artworkLoaded() const { return artworkLoaded_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QString resource_;
+    bool loaded_ = false;
+    bool artworkLoaded_ = false;
+};
+
+}  // namespace vilkara::qt

@@ -1,0 +1,296 @@
+#include "machine_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "cards/card.h"
+#include "control_widgets.h"
+
+#ifdef VILKARA_HAVE_ARTWORK
+#include "artwork.h"
+#endif
+
+namespace vilkara::qt {
+
+namespace {
+
+constexpr QSize kClientSize(954, 559);
+
+QString pictureResource(ControlId id) {
+    if (id == ControlId::imgotsikko) return QStringLiteral(":/vilkara/banner.png");
+    const int card = static_cast<int>(id) - static_cast<int>(ControlId::imghertta1) + 1;
+    if (card >= 1 && card <= kJoker) return QStringLiteral(":/vilkara/cards/%1.png").arg(card);
+    const int coin = static_cast<int>(id) - static_cast<int>(ControlId::img1) + 1;
+    return QStringLiteral(":/vilkara/coins/img%1.png").arg(coin);
+}
+
+QString pictureName(ControlId id) {
+    if (id == ControlId::imgotsikko) return QStringLiteral("Vilkara");
+    const int card = static_cast<int>(id) - static_cast<int>(ControlId::imghertta1) + 1;
+    if (card >= 1 && card <= kJoker) return QString::fromStdString(cardName(card));
+    // img1..img8: two frames of each coin, largest first.
+    static const char* const kCoins[] = {"2 euro coin", "1 euro coin", "50 cent coin",
+                                         "20 cent coin"};
+    const int coin = static_cast<int>(id) - static_cast<int>(ControlId::img1);
+    return QString::fromLatin1(kCoins[coin / 2]);
+}
+
+void setLabelColours(QLabel* label, Rgb fore, Rgb back) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, toColor(back));
+    p.setColor(QPalette::WindowText, toColor(fore));
+    label->setPalette(p);
+}
+
+QIcon machineIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/vilkara/icon/%1.png").arg(size);
+        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
+
+MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
+    : core_(std::move(random)), clock_(clock) {
+    wall_.start();
+#ifdef VILKARA_HAVE_ARTWORK
+    vilkaraInitArtwork();
+#endif
+    setObjectName(QStringLiteral("frmvl"));
+    setWindowTitle(QStringLiteral("Vilkara"));
+    setWindowIcon(machineIcon());
+
+    wakeUp_.setObjectName(QStringLiteral("wakeUp"));
+    wakeUp_.setSingleShot(true);
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+    connect(&wakeUp_, &QTimer::timeout, this, [this] { tick(); });
+
+    buildMenu();
+    buildControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    mirror();
+    arm();
+}
+
+void MachineWindow::buildMenu() {
+    QMenu* file = menuBar()->addMenu(QString::fromStdString(core_.menufile.caption));
+    file->setObjectName(QStringLiteral("menufile"));
+    actions_[index(ControlId::menufile)] = file->menuAction();
+    for (ControlId id : {ControlId::menudeal, ControlId::menupause, ControlId::menustop,
+                         ControlId::menuexit}) {
+        const Control& c = core_.control(id);
+        QAction* action = file->addAction(QString::fromStdString(c.caption));
+        action->setObjectName(QString::fromLatin1(frmvl::controlName(id)));
+        if (!c.shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(c.shortcut)));
+        connect(action, &QAction::triggered, this, [this, id] { input(id); });
+        actions_[index(id)] = action;
+    }
+}
+
+void MachineWindow::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientSize);
+    client->setAutoFillBackground(true);
+    QPalette black = client->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    client->setPalette(black);
+    client->setFont(defaultFont());
+    setCentralWidget(client);
+
+    std::vector<std::pair<int, QWidget*>> tabStops;
+    // Inventory order is stacking order: each new child goes on top of the ones before it.
+    for (int k = 0; k < kControlCount; ++k) {
+        const auto id = static_cast<ControlId>(k);
+        const Control& c = core_.control(id);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case ControlKind::Menu: continue;
+            case ControlKind::Button: {
+                auto* button = new MachineButton(client);
+                connect(button, &QPushButton::clicked, this, [this, id] { input(id); });
+                tabStops.emplace_back(c.tabIndex, button);
+                w = button;
+                break;
+            }
+            case ControlKind::Label: {
+                auto* label = new QLabel(client);
+                label->setTextFormat(Qt::PlainText);
+                label->setAutoFillBackground(true);
+                label->setFont(roleFont(c.font, client->font()));
+                label->setAlignment((c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                    Qt::AlignTop);
+                w = label;
+                break;
+            }
+            case ControlKind::Picture:
+                w = new PictureView(client, pictureResource(id), pictureName(id));
+                break;
+            case ControlKind::Line:
+                w = new LineView(client, c.x1, c.y1, c.x2, c.y2, c.fore);
+                break;
+        }
+        w->setObjectName(QString::fromLatin1(frmvl::controlName(id)));
+        if (c.kind != ControlKind::Line) w->setGeometry(c.left, c.top, c.width, c.height);
+        widgets_[index(id)] = w;
+    }
+
+    std::stable_sort(tabStops.begin(), tabStops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 1; k < tabStops.size(); ++k) {
+        setTabOrder(tabStops[k - 1].second, tabStops[k].second);
+    }
+}
+
+void MachineWindow::apply(ControlId id, const Control& c, Applied& a) {
+    const bool all = !a.known;
+    if (QAction* action = actions_[index(id)]) {
+        if (all || c.caption != a.caption) action->setText(QString::fromStdString(c.caption));
+        if (all || c.enabled != a.enabled) action->setEnabled(c.enabled);
+        if (all || c.visible != a.visible) action->setVisible(c.visible);
+    } else if (QWidget* w = widgets_[index(id)]) {
+        if (all || c.caption != a.caption) {
+            if (c.kind == ControlKind::Button) {
+                static_cast<MachineButton*>(w)->setText(QString::fromStdString(c.caption));
+                w->setAccessibleName(spokenText(c.caption));
+            } else if (c.kind == ControlKind::Label) {
+                static_cast<QLabel*>(w)->setText(QString::fromStdString(c.caption));
+                w->setAccessibleName(spokenText(c.caption));
+            }
+        }
+        if (all || c.back != a.back) {
+            if (c.kind == ControlKind::Button) {
+                static_cast<MachineButton*>(w)->setColours(c.fore, c.back);
+            } else if (c.kind == ControlKind::Label) {
+                setLabelColours(static_cast<QLabel*>(w), c.fore, c.back);
+            }
+        }
+        if (c.kind != ControlKind::Line && (all || c.left != a.left)) w->move(c.left, c.top);
+        if (all || c.enabled != a.enabled) w->setEnabled(c.enabled);
+        if (all || c.visible != a.visible) w->setVisible(c.visible);
+    }
+    a.known = true;
+    a.visible = c.visible;
+    a.enabled = c.enabled;
+    a.caption = c.caption;
+    a.back = c.back;
+    a.left = c.left;
+}
+
+void MachineWindow::mirror() {
+    for (int k = 0; k < kControlCount; ++k) {
+        const auto id = static_cast<ControlId>(k);
+        apply(id, core_.control(id), applied_[static_cast<std::size_t>(k)]);
+    }
+}
+
+void MachineWindow::catchUp() {
+    if (clock_ == Clock::Wall) core_.advanceTo(wall_.elapsed());
+}
+
+// After every event: show what changed, then either end or wait for the next due timer.
+void MachineWindow::settle() {
+    mirror();
+    if (core_.exitRequested()) {
+        close();
+        return;
+    }
+    arm();
+}
+
+void MachineWindow::input(ControlId id) {
+    catchUp();
+    core_.click(id);
+    settle();
+}
+
+void MachineWindow::tick() {
+    // The timer may wake a fraction of a millisecond before the wall clock reads its due time.
+    core_.advanceTo(std::max<std::int64_t>(wall_.elapsed(), armedFor_.value_or(0)));
+    armedFor_.reset();
+    settle();
+}
+
+void MachineWindow::advance(std::int64_t ms) {
+    core_.advance(ms);
+    settle();
+}
+
+void MachineWindow::arm() {
+    if (clock_ != Clock::Wall) return;
+    const std::optional<std::int64_t> due = core_.nextDue();
+    if (!due) {
+        wakeUp_.stop();
+        armedFor_.reset();
+        return;
+    }
+    if (armedFor_ == due && wakeUp_.isActive()) return;
+    armedFor_ = due;
+    wakeUp_.start(static_cast<int>(std::max<std::int64_t>(0, *due - wall_.elapsed())));
+}
+
+void MachineWindow::keyPressEvent(QKeyEvent* e) {
+    const auto modifiers = e->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && e->text().size() == 1) {
+        const QChar key = e->text()[0].toLower();
+        for (int k = 0; k < kControlCount; ++k) {
+            const Control& c = core_.control(static_cast<ControlId>(k));
+            if (c.kind == ControlKind::Button && accessKey(c.caption) == key) {
+                accessKeyPressed(key);
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+// The window takes no text, so a plain letter acts as its Alt+letter would: it clicks the one
+// usable button with that access key, or moves the focus on when several are usable.
+void MachineWindow::accessKeyPressed(QChar key) {
+    catchUp();
+    std::vector<ControlId> usable;
+    for (int k = 0; k < kControlCount; ++k) {
+        const auto id = static_cast<ControlId>(k);
+        const Control& c = core_.control(id);
+        if (c.kind == ControlKind::Button && c.visible && c.enabled && accessKey(c.caption) == key) {
+            usable.push_back(id);
+        }
+    }
+    if (usable.size() == 1) {
+        core_.click(usable.front());
+    } else if (usable.size() > 1) {
+        mirror();
+        auto current = std::find_if(usable.begin(), usable.end(), [this](ControlId id) {
+            return widgets_[index(id)]->hasFocus();
+        });
+        const ControlId next =
+            current == usable.end() || current + 1 == usable.end() ? usable.front() : *(current + 1);
+        widgets_[index(next)]->setFocus(Qt::ShortcutFocusReason);
+    }
+    settle();
+}
+
+void MachineWindow::closeEvent(QCloseEvent* e) {
+    // Closing the window is the "Exit" command.
+    if (!core_.exitRequested()) {
+        catchUp();
+        core_.click(ControlId::menuexit);
+        mirror();
+    }
+    wakeUp_.stop();
+    armedFor_.reset();
+    e->accept();
+}
+
+}  // namespace vilkara::qt

@@ -1,0 +1,76 @@
+#pragma once
+
+// The machine's window: one widget per control, input turned into the machine's clicks, the
+// machine's clock driven from the wall clock, and the controls mirrored onto the widgets.
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <optional>
+
+#include "frmvl.h"
+
+class QAction;
+
+namespace vilkara::qt {
+
+class MachineWindow final : public QMainWindow {
+public:
+    // Wall: the machine's clock follows the wall clock from construction. Manual: nothing
+    // moves it but advance(), so a test plays minutes of game in no time.
+    enum class Clock { Wall, Manual };
+
+    explicit MachineWindow(std::unique_ptr<RandomSource> random = std::make_unique<MachineRandom>(),
+                           Clock clock = Clock::Wall);
+
+    frmvl& machine() { return core_; }
+    const frmvl& machine() const { return core_; }
+    QWidget* widgetFor(ControlId id) const { return widgets_[index(id)]; }
+    QAction* actionFor(ControlId id) const { return actions_[index(id)]; }
+
+    // Runs the machine's clock `ms` on and mirrors; for the manual clock.
+    void advance(std::int64_t ms);
+    // The machine time the wake-up timer is set for; empty while nothing is due.
+    std::optional<std::int64_t> armedFor() const { return armedFor_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // What was last copied onto a widget, so only changes are applied.
+    struct Applied {
+        bool known = false;
+        bool visible = false, enabled = false;
+        std::string caption;
+        Rgb back;
+        int left = 0;
+    };
+    static std::size_t index(ControlId id) { return static_cast<std::size_t>(id); }
+
+    void buildMenu();
+    void buildControls();
+    void input(ControlId id);
+    void accessKeyPressed(QChar key);
+    void catchUp();
+    void settle();
+    void tick();
+    void mirror();
+    void apply(ControlId id, const Control& c, Applied& a);
+    void arm();
+
+    frmvl core_;
+    Clock clock_;
+    QElapsedTimer wall_;
+    QTimer wakeUp_;
+    std::optional<std::int64_t> armedFor_;
+    std::array<QWidget*, kControlCount> widgets_{};
+    std::array<QAction*, kControlCount> actions_{};
+    std::array<Applied, kControlCount> applied_{};
+};
+
+}  // namespace vilkara::qt

@@ -1,0 +1,21 @@
+// The game: one window, ended by "Exit" or by closing it.
+
+#include <QApplication>
+
+#include "first_frame.h"
+#include "machine_window.h"
+
+int main(int argc, char** argv) {
+    QApplication::setApplicationName(QStringLiteral("vilkara"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vilkara"));
+    QApplication::setApplicationVersion(QStringLiteral(VILKARA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vilkara"));
+    QApplication app(argc, argv);
+
+    vilkara::qt::MachineWindow window;
+    window.show();
+    // Without a window manager nothing else gives the window the keyboard.
+    window.activateWindow();
+    if (qEnvironmentVariableIsSet("VILKARA_REPORT_FIRST_FRAME")) vilkara::qt::reportFirstFrame(window);
+    return QApplication::exec();
+}
