@@ -1,0 +1,285 @@
+#include "simulation.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cards/pay_table.h"
+#include "frmvl.h"
+#include "state/numbertext.h"
+
+namespace vilkara::odds {
+
+namespace {
+
+// Virtual time between two clicks: a brisk player, so the 15-minute game clock also ends games.
+constexpr std::int64_t kStepMs = 300;
+
+bool locked(int mask, int p) { return (mask >> p) & 1; }
+
+// Ways to give each kept code of `codes` its own unlocked position where it is not banned.
+std::int64_t placements(const std::vector<unsigned>& banned, std::size_t next, unsigned used,
+                        const std::vector<int>& unlocked) {
+    if (next == banned.size()) return 1;
+    std::int64_t ways = 0;
+    for (int p : unlocked) {
+        const unsigned bit = 1u << p;
+        if ((used & bit) || (banned[next] & bit)) continue;
+        ways += placements(banned, next + 1, used | bit, unlocked);
+    }
+    return ways;
+}
+
+std::int64_t factorial(int n) {
+    std::int64_t f = 1;
+    for (int i = 2; i <= n; ++i) f *= i;
+    return f;
+}
+
+long double perStake(const CategoryCounts& counts, const Payoffs& pay) {
+    long double total = 0, value = 0;
+    for (int c = 0; c < kCategories; ++c) {
+        total += counts[c];
+        value += static_cast<long double>(counts[c]) * pay.value[c];
+    }
+    return value / (total * pay.scale * pay.stakeCents);
+}
+
+}  // namespace
+
+long double Moments::standardError() const {
+    if (n < 2) return 0;
+    const long double m = mean();
+    const long double variance = (sumSquares - n * m * m) / (n - 1);
+    return std::sqrt(std::max<long double>(variance, 0) / n);
+}
+
+StaleSlots staleExclusions(const Deal& deal, int mask, const std::array<int, 5>& slots) {
+    StaleSlots kept{};
+    for (int q = 0; q < 5; ++q) {
+        if (!locked(mask, q) || slots[q] < 1 || slots[q] > kPackSize) continue;
+        if (std::find(deal.begin(), deal.end(), slots[q]) != deal.end()) continue;
+        bool earlierDraw = false;
+        for (int p = 0; p < q; ++p) earlierDraw = earlierDraw || !locked(mask, p);
+        if (earlierDraw) kept[q] = slots[q];
+    }
+    return kept;
+}
+
+CategoryCounts drawWithExclusions(const DrawTables& tables, const Deal& deal, int mask,
+                                  const StaleSlots& excluded) {
+    std::vector<int> held, thrown, unlocked;
+    for (int p = 0; p < 5; ++p) {
+        if (locked(mask, p)) {
+            held.push_back(deal[p]);
+        } else {
+            thrown.push_back(deal[p]);
+            unlocked.push_back(p);
+        }
+    }
+    // Each distinct kept code and the unlocked positions it may not fill: those before the
+    // locked position whose slot keeps it.
+    std::vector<int> kept;
+    std::vector<unsigned> banned;
+    for (int q = 0; q < 5; ++q) {
+        const int code = excluded[q];
+        if (code == 0 || !locked(mask, q)) continue;
+        unsigned positions = 0;
+        for (int p : unlocked) {
+            if (p < q) positions |= 1u << p;
+        }
+        if (positions == 0) continue;
+        const auto at = std::find(kept.begin(), kept.end(), code);
+        if (at == kept.end()) {
+            kept.push_back(code);
+            banned.push_back(positions);
+        } else {
+            banned[static_cast<std::size_t>(at - kept.begin())] |= positions;
+        }
+    }
+    const int nk = static_cast<int>(kept.size());
+    const int nt = static_cast<int>(thrown.size());
+
+    // Draws that contain the kept codes of `with`: final hands holding them and the held cards
+    // and none of the thrown cards (alternate sums over the thrown ones).
+    std::vector<CategoryCounts> exact(static_cast<std::size_t>(1 << nk));
+    for (int with = 0; with < (1 << nk); ++with) {
+        CategoryCounts sum{};
+        for (int out = 0; out < (1 << nt); ++out) {
+            std::vector<int> cards = held;
+            for (int i = 0; i < nk; ++i) {
+                if (with & (1 << i)) cards.push_back(kept[static_cast<std::size_t>(i)]);
+            }
+            for (int i = 0; i < nt; ++i) {
+                if (out & (1 << i)) cards.push_back(thrown[static_cast<std::size_t>(i)]);
+            }
+            if (cards.size() > 5) continue;
+            const CategoryCounts c = tables.containing(cards);
+            const int sign = std::popcount(static_cast<unsigned>(out)) % 2 ? -1 : 1;
+            for (int k = 0; k < kCategories; ++k) sum[k] += sign * c[k];
+        }
+        exact[static_cast<std::size_t>(with)] = sum;
+    }
+    // ... and then those that contain exactly these kept codes and no other.
+    for (int bit = 1; bit < (1 << nk); bit <<= 1) {
+        for (int with = 0; with < (1 << nk); ++with) {
+            if (with & bit) continue;
+            for (int k = 0; k < kCategories; ++k) exact[with][k] -= exact[with | bit][k];
+        }
+    }
+    // The machine draws positions in order and rejects the whole draw on a clash, so every
+    // allowed ordered draw is equally likely; a set of cards counts once per allowed order.
+    CategoryCounts out{};
+    const int u = static_cast<int>(unlocked.size());
+    for (int with = 0; with < (1 << nk); ++with) {
+        const int n = std::popcount(static_cast<unsigned>(with));
+        if (n > u) continue;
+        std::vector<unsigned> bans;
+        for (int i = 0; i < nk; ++i) {
+            if (with & (1 << i)) bans.push_back(banned[static_cast<std::size_t>(i)]);
+        }
+        const std::int64_t orders = placements(bans, 0, 0, unlocked) * factorial(u - n);
+        for (int k = 0; k < kCategories; ++k) out[k] += orders * exact[with][k];
+    }
+    return out;
+}
+
+SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::int64_t hands) {
+    frmvl m;
+    const Payoffs pay = payoffs(Policy::Double, stakeCents);
+    const Currency stake = Currency::cents(stakeCents);
+    SimulationResult r;
+
+    auto press = [&](ControlId id) {
+        if (!m.click(id)) {
+            throw std::logic_error("the machine refused " + std::string(frmvl::controlName(id)));
+        }
+        m.advance(kStepMs);
+    };
+    auto newGame = [&] {
+        press(ControlId::menudeal);
+        while (m.wallet >= Currency::euros(2)) press(ControlId::cmdinsert1);
+        ++r.games;
+    };
+
+    newGame();
+    while (r.hands < hands) {
+        // Out of time or out of money at this stake: what is left stays out of the figures,
+        // which count only what each hand took and gave back.
+        if (!m.cmdjako.enabled || !m.cmdjako.visible || m.credits < stake) {
+            newGame();
+            continue;
+        }
+        for (int tries = 0; m.bet != stake; ++tries) {
+            if (tries > 5) throw std::logic_error("the stake cannot be set");
+            press(ControlId::cmdpanos);
+        }
+        const Currency before = m.credits;
+        press(ControlId::cmdjako);
+        if (m.credits != before - stake) throw std::logic_error("Deal charged another amount");
+        r.charged += stake.units;
+
+        const Deal deal = {m.hand[1], m.hand[2], m.hand[3], m.hand[4], m.hand[5]};
+        const HoldOutcomes outcomes = tables.holdOutcomes(deal);
+        const int mask = bestHold(outcomes, pay);
+        for (int p = 0; p < 5; ++p) {
+            if (locked(mask, p)) press(ControlId::cmdlukitse1 + p);
+        }
+        const std::array<int, 5> slots = {m.hand[6], m.hand[7], m.hand[8], m.hand[9], m.hand[10]};
+        const StaleSlots kept = staleExclusions(deal, mask, slots);
+        const long double uniform = holdValue(outcomes[mask], mask, pay).perStake(pay);
+        const long double machine =
+            perStake(drawWithExclusions(tables, deal, mask, kept), pay);
+        r.expectedUniform.add(uniform);
+        r.expectedMachine.add(machine);
+        r.staleShift.add(machine - uniform);
+        if (kept != StaleSlots{}) ++r.staleHands;
+
+        press(ControlId::cmdjako2);
+        while (m.winnings > Currency{}) {
+            if (m.cmdtuplaus.enabled && shouldDouble(m.winnings.units / 100)) {
+                press(ControlId::cmdtuplaus);
+                press(ControlId::cmdpieni);  // either call wins on 28 of the 52 cards
+            } else {
+                press(ControlId::cmdvoitto);
+            }
+        }
+        const Currency back = m.credits - (before - stake);
+        r.collected += back.units;
+        r.ret.add(static_cast<long double>(back.units) / stake.units);
+        ++r.hands;
+    }
+    return r;
+}
+
+SimulationResult simulateUniform(const DrawTables& tables, int stakeCents, std::int64_t hands,
+                                 std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    const Payoffs pay = payoffs(Policy::Double, stakeCents);
+    SimulationResult r;
+    r.games = 0;
+    std::array<int, kPackSize> pack{};
+    for (int c = 0; c < kPackSize; ++c) pack[c] = c + 1;
+    auto pick = [&](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    for (; r.hands < hands; ++r.hands) {
+        // The first ten places of a partial shuffle: five dealt, then five possible replacements.
+        for (int i = 0; i < 10; ++i) std::swap(pack[i], pack[pick(i, kPackSize - 1)]);
+        Deal deal = {pack[0], pack[1], pack[2], pack[3], pack[4]};
+        const HoldOutcomes outcomes = tables.holdOutcomes(deal);
+        const int mask = bestHold(outcomes, pay);
+        const long double expected = holdValue(outcomes[mask], mask, pay).perStake(pay);
+        r.expectedUniform.add(expected);
+        r.expectedMachine.add(expected);
+        r.staleShift.add(0);
+        for (int p = 0; p < 5; ++p) {
+            if (!locked(mask, p)) deal[p] = pack[5 + p];
+        }
+        std::int64_t win = static_cast<std::int64_t>(stakeCents) * kMultiplier[tables.category(deal)];
+        while (shouldDouble(win)) win = pick(1, 52) <= 28 ? 2 * win : 0;
+        r.charged += stakeCents * 100;
+        r.collected += win * 100;
+        r.ret.add(static_cast<long double>(win) / stakeCents);
+    }
+    return r;
+}
+
+void printSimulation(const DrawTables& tables, int stakeCents, const SimulationResult& machine,
+                     const SimulationResult& uniform, int threads, std::ostream& out) {
+    const Analysis exact = analyse(tables, threads);
+    const long double target = exact.at(Policy::Double, stakeCents).ret.value();
+    auto line = [&](const char* what, const Moments& m) {
+        char buf[200];
+        std::snprintf(buf, sizeof buf, "  %-52s %9.4Lf %%  +- %.4Lf %%  (%+.2Lf standard errors)\n",
+                      what, 100 * m.mean(), 100 * m.standardError(),
+                      m.standardError() > 0 ? (m.mean() - target) / m.standardError() : 0.0L);
+        out << buf;
+    };
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "Stake %d.%02d, best holds and best doubling; exact return %.4Lf %%\n",
+                  stakeCents / 100, stakeCents % 100, 100 * target);
+    out << buf;
+    out << "The machine, through its buttons (" << machine.hands << " hands, " << machine.games
+        << " games; charged" << numbertext(Currency{machine.charged}) << " euros, collected"
+        << numbertext(Currency{machine.collected}) << " euros):\n";
+    line("return played", machine.ret);
+    line("expected return of the hands played, uniform draws", machine.expectedUniform);
+    line("expected return of the hands played, machine draws", machine.expectedMachine);
+    std::snprintf(buf, sizeof buf,
+                  "  kept replacement slots move the return by %+.6Lf %% +- %.6Lf %% per hand "
+                  "(%lld hands of %lld had a kept slot to avoid)\n",
+                  100 * machine.staleShift.mean(), 100 * machine.staleShift.standardError(),
+                  static_cast<long long>(machine.staleHands), static_cast<long long>(machine.hands));
+    out << buf;
+    out << "A plain model drawing uniformly from the 48 (" << uniform.hands << " hands):\n";
+    line("return played", uniform.ret);
+}
+
+}  // namespace vilkara::odds
