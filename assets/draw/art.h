@@ -54,6 +54,10 @@ QFont heavyFont();
 // sideways if it would be wider than `maxWidth`. Outlines scale cleanly at 1x and 2x alike.
 QPainterPath fittedText(const QString& text, const QFont& font, QPointF centre, double height,
                         double maxWidth);
+// Text sized by the font's capital height, so "Q" and "K" in a column come out equally tall
+// whatever their tails; the capitals' top sits on `top`, centred on `centreX`.
+QPainterPath capitalText(const QString& text, const QFont& font, double centreX, double top,
+                         double capHeight, double maxWidth);
 
 // A black canvas of logical size `size` at `scale`, and a painter already scaled onto it.
 QImage blankCanvas(QSize size, int scale, QColor fill = Qt::black);

@@ -12,7 +12,7 @@ constexpr double kRadius = 6.5;
 
 // Index column in the top left corner; the bottom right one is the same turned half round.
 constexpr double kIndexX = 10.5;
-constexpr double kRankTop = 5.5, kRankHeight = 13.5, kRankWidth = 15;
+constexpr double kRankTop = 5, kRankHeight = 13, kRankWidth = 15;
 constexpr double kIndexSuitY = 28, kIndexSuitHeight = 10.5;
 
 // Pip grid: three columns, rows given as a fraction from the top pip row to the bottom one.
@@ -94,8 +94,7 @@ void paintIndex(QPainter& p, const Card& card) {
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         const QString text = rankText(card.rank);
-        p.drawPath(fittedText(text, heavyFont(), QPointF(kIndexX, kRankTop + kRankHeight / 2),
-                              kRankHeight, kRankWidth));
+        p.drawPath(capitalText(text, heavyFont(), kIndexX, kRankTop, kRankHeight, kRankWidth));
         p.drawPath(placedSuit(card.suit, QPointF(kIndexX, kIndexSuitY), kIndexSuitHeight));
         p.restore();
     }
@@ -113,15 +112,8 @@ void paintPips(QPainter& p, const Card& card) {
 
 void paintAce(QPainter& p, const Card& card) {
     const QPointF centre(kW / 2, kH / 2);
-    const double height = card.suit == Suit::Spades ? 54 : 48;
+    const double height = card.suit == Suit::Spades ? 58 : 48;
     const QPainterPath pip = placedSuit(card.suit, centre, height);
-    if (card.suit == Suit::Spades) {
-        // The spade ace carries the deck's flourish: a fine outline ring around its pip.
-        QPainterPath ring = placedSuit(card.suit, centre, height + 12);
-        p.setPen(QPen(ink::black, 1.1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(ring);
-    }
     p.setPen(Qt::NoPen);
     p.setBrush(suitColor(card.suit));
     p.drawPath(pip);
@@ -130,10 +122,16 @@ void paintAce(QPainter& p, const Card& card) {
     p.setClipPath(pip);
     QLinearGradient shine(centre.x() - height / 2, centre.y() - height / 2, centre.x(),
                           centre.y());
-    shine.setColorAt(0, QColor(255, 255, 255, 70));
+    shine.setColorAt(0, QColor(255, 255, 255, 56));
     shine.setColorAt(1, QColor(255, 255, 255, 0));
     p.setBrush(shine);
     p.drawRect(QRectF(centre.x() - height, centre.y() - height, height * 2, height * 2));
+    if (card.suit == Suit::Spades) {
+        // The spade ace carries the deck's flourish: a fine white line inside its edge.
+        p.setPen(QPen(QColor(255, 255, 255, 220), 0.9));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(placedSuit(card.suit, centre + QPointF(0, -0.6), height * 0.86));
+    }
     p.restore();
 }
 
@@ -166,8 +164,7 @@ void paintJokerIndex(QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(end == 0 ? ink::red : ink::black);
         for (int i = 0; i < word.size(); ++i) {
-            const double y = 9.5 + i * 10.6;
-            p.drawPath(fittedText(word.mid(i, 1), heavyFont(), QPointF(kIndexX, y), 8.5, 11));
+            p.drawPath(capitalText(word.mid(i, 1), heavyFont(), kIndexX, 5 + i * 10.5, 8.5, 11));
         }
         p.restore();
     }

@@ -140,7 +140,11 @@ void paintRobe(QPainter& p, const Palette& colours, Suit suit, double panelTop) 
     p.restore();
 }
 
+// A hand coming out of a white cuff on the sleeve.
 void paintHand(QPainter& p, QPointF at) {
+    QPainterPath cuff;
+    cuff.addRoundedRect(QRectF(at.x() - 6.2, at.y() + 2.4, 12.4, 4.2), 1.5, 1.5);
+    fill(p, cuff, Qt::white, 1.0);
     fill(p, ellipse(at, 4.8, 4.3), ink::skin, 1.0);
     QPainterPath fingers;
     for (double dy : {-1.4, 0.4, 2.2}) {

@@ -29,6 +29,17 @@ QColor suitColor(Suit suit) { return isRed(suit) ? ink::red : ink::black; }
 
 namespace {
 
+// Path unions flatten curves to a fixed tolerance, so parts are joined at a large size and then
+// shrunk to the unit square; joined at unit size the club's lobes come out as polygons.
+QPainterPath joined(std::initializer_list<QPainterPath> parts) {
+    QTransform up, down;
+    up.scale(1000, 1000);
+    down.scale(0.001, 0.001);
+    QPainterPath all;
+    for (const QPainterPath& part : parts) all = all.united(up.map(part));
+    return down.map(all);
+}
+
 QPainterPath heart() {
     QPainterPath p;
     p.moveTo(0, 0.47);
@@ -54,12 +65,12 @@ QPainterPath diamond() {
     return p;
 }
 
-QPainterPath stem() {
+QPainterPath stem(double top) {
     QPainterPath p;
-    p.moveTo(-0.045, 0.16);
+    p.moveTo(-0.045, top);
     p.cubicTo(-0.05, 0.34, -0.11, 0.45, -0.21, 0.5);
     p.lineTo(0.21, 0.5);
-    p.cubicTo(0.11, 0.45, 0.05, 0.34, 0.045, 0.16);
+    p.cubicTo(0.11, 0.45, 0.05, 0.34, 0.045, top);
     p.closeSubpath();
     return p;
 }
@@ -75,18 +86,17 @@ QPainterPath spade() {
     p.cubicTo(-0.38, 0.36, -0.5, 0.27, -0.5, 0.1);
     p.cubicTo(-0.5, -0.14, -0.1, -0.33, 0, -0.5);
     p.closeSubpath();
-    return p.united(stem());
+    return joined({p, stem(0.16)});
 }
 
 QPainterPath club() {
-    QPainterPath p;
     const double r = 0.235;
-    p.addEllipse(QPointF(0, -0.255), r, r);
-    QPainterPath left, right, middle;
+    QPainterPath top, left, right, middle;
+    top.addEllipse(QPointF(0, -0.255), r, r);
     left.addEllipse(QPointF(-0.262, 0.095), r, r);
     right.addEllipse(QPointF(0.262, 0.095), r, r);
     middle.addEllipse(QPointF(0, 0.02), 0.13, 0.13);
-    return p.united(left).united(right).united(middle).united(stem());
+    return joined({top, left, right, middle, stem(0.0)});
 }
 
 }  // namespace
@@ -143,6 +153,24 @@ QPainterPath fittedText(const QString& text, const QFont& font, QPointF centre, 
     t.translate(centre.x(), centre.y());
     t.scale(sx, sy);
     t.translate(-ink.center().x(), -ink.center().y());
+    return t.map(raw);
+}
+
+QPainterPath capitalText(const QString& text, const QFont& font, double centreX, double top,
+                         double capHeight, double maxWidth) {
+    QPainterPath reference;
+    reference.addText(0, 0, font, QStringLiteral("H"));
+    const double capTop = reference.boundingRect().top();  // negative: above the baseline
+    QPainterPath raw;
+    raw.addText(0, 0, font, text);
+    const QRectF ink = raw.boundingRect();
+    if (ink.isEmpty()) return raw;
+    const double sy = capHeight / -capTop;
+    const double sx = std::min(sy, maxWidth / ink.width());
+    QTransform t;
+    t.translate(centreX, top);
+    t.scale(sx, sy);
+    t.translate(-ink.center().x(), -capTop);
     return t.map(raw);
 }
 
