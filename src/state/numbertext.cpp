@@ -14,17 +14,24 @@ std::string numbertext(Currency amount) {
     std::string text = negative ? "-" : " ";
     if (whole != 0 || fraction == 0) text += std::to_string(whole);
     if (fraction != 0) {
-        std::string digits = std::to_string(fraction);
-        digits.insert(0, 4 - digits.size(), '0');
-        while (digits.back() == '0') digits.pop_back();
+        char digits[4];
+        for (int d = 3; d >= 0; --d) {
+            digits[d] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        std::size_t length = 4;
+        while (digits[length - 1] == '0') --length;
         text += '.';
-        text += digits;
+        text.append(digits, length);
     }
     return text;
 }
 
 std::string numbertext(std::int64_t whole) {
-    return whole < 0 ? std::to_string(whole) : " " + std::to_string(whole);
+    // Appending rather than `" " + string` keeps GCC 12's false -Wrestrict alarm quiet.
+    std::string text = whole < 0 ? "" : " ";
+    text += std::to_string(whole);
+    return text;
 }
 
 std::string numbertext(const std::optional<std::int64_t>& whole) {
