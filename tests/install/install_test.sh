@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the built program to a fresh prefix, checks the freedesktop layout with the
+# validators, then starts the installed program under Xvfb from somewhere else entirely.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+id=org.vilkara.Vilkara
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+expected=(
+    "bin/vilkara"
+    "share/applications/$id.desktop"
+    "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$id.svg"
+)
+for px in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${px}x${px}/apps/$id.png"); done
+for f in "${expected[@]}"; do
+    [ -s "$prefix/$f" ] || { echo "missing after install: $f" >&2; exit 1; }
+done
+for px in 16 32 48 64 128 256; do
+    size=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${px}x${px}/apps/$id.png")
+    [ "$size" = "${px}x${px}" ] || { echo "icon ${px}: is $size" >&2; exit 1; }
+done
+
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+
+# The installed binary alone: run from an empty directory, with the build tree out of reach.
+cd "$(mktemp -d)"
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    "$1" & pid=$!
+    if ! timeout 30 xdotool search --sync --name "^Vilkara\$" >/dev/null; then
+        kill $pid 2>/dev/null; echo "the installed program showed no window" >&2; exit 1
+    fi
+    kill -0 $pid || { echo "the installed program ended by itself" >&2; exit 1; }
+    kill $pid; wait $pid || true
+    echo "the installed program opened its window"
+' _ "$prefix/bin/vilkara"
