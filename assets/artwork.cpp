@@ -3,4 +3,6 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-void vilkaraInitArtwork() { Q_INIT_RESOURCE(vilkara_art); }
+void vilkaraInitArtwork() {
+    Q_INIT_RESOURCE(vilkara_art);
+}

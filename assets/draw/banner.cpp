@@ -24,7 +24,9 @@ QPainterPath poly(std::initializer_list<QPointF> points) {
     return path;
 }
 
-QPainterPath stem() { return poly({{0, 0}, {29, 0}, {29, 100}, {0, 100}}); }
+QPainterPath stem() {
+    return poly({{0, 0}, {29, 0}, {29, 100}, {0, 100}});
+}
 
 QPainterPath letter(char c, double& width) {
     switch (c) {
@@ -44,8 +46,14 @@ QPainterPath letter(char c, double& width) {
                 .united(poly({{56, 33}, {98, 100}, {62, 100}, {33, 58}}));
         case 'A': {
             width = 100;
-            const QPainterPath outer = poly(
-                {{33, 0}, {67, 0}, {100, 100}, {70, 100}, {63.5, 79}, {36.5, 79}, {30, 100}, {0, 100}});
+            const QPainterPath outer = poly({{33, 0},
+                                             {67, 0},
+                                             {100, 100},
+                                             {70, 100},
+                                             {63.5, 79},
+                                             {36.5, 79},
+                                             {30, 100},
+                                             {0, 100}});
             return outer.subtracted(poly({{42.5, 57}, {57.5, 57}, {50, 30}}));
         }
         case 'R': {
@@ -69,7 +77,9 @@ QPainterPath letter(char c, double& width) {
                 .united(poly({{42, 52}, {72, 52}, {98, 100}, {66, 100}}))
                 .subtracted(counter);
         }
-        default: width = 0; return {};
+        default:
+            width = 0;
+            return {};
     }
 }
 

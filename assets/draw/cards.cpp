@@ -22,11 +22,16 @@ constexpr double kPipHeight = 20;
 
 QString rankText(int rank) {
     switch (rank) {
-        case 1: return QStringLiteral("A");
-        case 11: return QStringLiteral("J");
-        case 12: return QStringLiteral("Q");
-        case 13: return QStringLiteral("K");
-        default: return QString::number(rank);
+        case 1:
+            return QStringLiteral("A");
+        case 11:
+            return QStringLiteral("J");
+        case 12:
+            return QStringLiteral("Q");
+        case 13:
+            return QStringLiteral("K");
+        default:
+            return QString::number(rank);
     }
 }
 
@@ -39,15 +44,20 @@ struct Pip {
 std::vector<Pip> pipLayout(int rank) {
     const double l = kPipLeft, c = kPipCentre, r = kPipRight;
     const std::vector<Pip> sixSides = {{l, 0}, {l, 0.5}, {l, 1}, {r, 0}, {r, 0.5}, {r, 1}};
-    const std::vector<Pip> eightSides = {{l, 0},       {l, 1.0 / 3}, {l, 2.0 / 3}, {l, 1},
-                                         {r, 0},       {r, 1.0 / 3}, {r, 2.0 / 3}, {r, 1}};
+    const std::vector<Pip> eightSides = {{l, 0}, {l, 1.0 / 3}, {l, 2.0 / 3}, {l, 1},
+                                         {r, 0}, {r, 1.0 / 3}, {r, 2.0 / 3}, {r, 1}};
     std::vector<Pip> pips;
     switch (rank) {
-        case 2: return {{c, 0}, {c, 1}};
-        case 3: return {{c, 0}, {c, 0.5}, {c, 1}};
-        case 4: return {{l, 0}, {l, 1}, {r, 0}, {r, 1}};
-        case 5: return {{l, 0}, {l, 1}, {r, 0}, {r, 1}, {c, 0.5}};
-        case 6: return sixSides;
+        case 2:
+            return {{c, 0}, {c, 1}};
+        case 3:
+            return {{c, 0}, {c, 0.5}, {c, 1}};
+        case 4:
+            return {{l, 0}, {l, 1}, {r, 0}, {r, 1}};
+        case 5:
+            return {{l, 0}, {l, 1}, {r, 0}, {r, 1}, {c, 0.5}};
+        case 6:
+            return sixSides;
         case 7:
             pips = sixSides;
             pips.push_back({c, 0.25});
@@ -66,7 +76,8 @@ std::vector<Pip> pipLayout(int rank) {
             pips.push_back({c, 1.0 / 6});
             pips.push_back({c, 5.0 / 6});
             return pips;
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -120,8 +131,7 @@ void paintAce(QPainter& p, const Card& card) {
     // A soft highlight gives the big pip some body without looking glossy.
     p.save();
     p.setClipPath(pip);
-    QLinearGradient shine(centre.x() - height / 2, centre.y() - height / 2, centre.x(),
-                          centre.y());
+    QLinearGradient shine(centre.x() - height / 2, centre.y() - height / 2, centre.x(), centre.y());
     shine.setColorAt(0, QColor(255, 255, 255, 56));
     shine.setColorAt(1, QColor(255, 255, 255, 0));
     p.setBrush(shine);
@@ -136,7 +146,9 @@ void paintAce(QPainter& p, const Card& card) {
 }
 
 // On half-pixel lines so the 1 px frame is crisp at 1x and 2x.
-QRectF courtFrame() { return QRectF(21.5, 13.5, kW - 43, kH - 27); }
+QRectF courtFrame() {
+    return QRectF(21.5, 13.5, kW - 43, kH - 27);
+}
 
 void paintCourt(QPainter& p, const Card& card) {
     const QRectF frame = courtFrame();

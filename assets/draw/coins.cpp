@@ -27,9 +27,12 @@ struct CoinLook {
 
 CoinLook lookFor(int img) {
     switch ((img + 1) / 2) {
-        case 1: return {kSilver, kGold, true, QStringLiteral("2"), QStringLiteral("EURO"), false};
-        case 2: return {kGold, kSilver, true, QStringLiteral("1"), QStringLiteral("EURO"), false};
-        case 3: return {kBrass, kBrass, false, QStringLiteral("50"), QStringLiteral("CENT"), false};
+        case 1:
+            return {kSilver, kGold, true, QStringLiteral("2"), QStringLiteral("EURO"), false};
+        case 2:
+            return {kGold, kSilver, true, QStringLiteral("1"), QStringLiteral("EURO"), false};
+        case 3:
+            return {kBrass, kBrass, false, QStringLiteral("50"), QStringLiteral("CENT"), false};
         default:
             return {kBrass, kBrass, false, QStringLiteral("20"), QStringLiteral("CENT"), true};
     }
@@ -91,11 +94,19 @@ QPainterPath arcText(const QString& text, QPointF c, double radius, double heigh
 void paintCoin(QPainter& p, const CoinLook& look, QPointF c, double r) {
     QPainterPath outline = disc(c, r);
     if (look.notched) {
+        // Cut at a large size and scaled down: path subtraction flattens curves to a fixed
+        // tolerance, which at coin size would leave the rim visibly polygonal.
+        const double big = 1000;
+        QPainterPath shape = disc({0, 0}, big);
         for (int k = 0; k < 7; ++k) {
             const double a = -std::numbers::pi / 2 + k * 2 * std::numbers::pi / 7;
-            outline = outline.subtracted(
-                disc(c + QPointF(std::cos(a), std::sin(a)) * r * 1.03, r * 0.1));
+            shape =
+                shape.subtracted(disc(QPointF(std::cos(a), std::sin(a)) * big * 1.03, big * 0.1));
         }
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.scale(r / big, r / big);
+        outline = t.map(shape);
     }
     p.setPen(Qt::NoPen);
     // The edge bevel, then the inner wall of the raised rim lit the other way round.
@@ -132,12 +143,10 @@ void paintCoin(QPainter& p, const CoinLook& look, QPointF c, double r) {
         p.setPen(QPen(look.ring.dark, std::max(0.6, r * 0.014)));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, r * 0.8, r * 0.8);
-        emboss(p,
-               fittedText(look.value, heavyFont(), c + QPointF(0, -r * 0.1), r * 0.78,
-                          r * 1.15),
+        emboss(p, fittedText(look.value, heavyFont(), c + QPointF(0, -r * 0.1), r * 0.78, r * 1.15),
                inner, std::max(0.9, r * 0.024));
-        emboss(p, fittedText(look.unit, heavyFont(), c + QPointF(0, r * 0.5), r * 0.16, r),
-               inner, std::max(0.5, r * 0.01));
+        emboss(p, fittedText(look.unit, heavyFont(), c + QPointF(0, r * 0.5), r * 0.16, r), inner,
+               std::max(0.5, r * 0.01));
     }
     // A sheen across the upper left of the face.
     QRadialGradient sheen(c + QPointF(-r * 0.35, -r * 0.4), r * 0.7);

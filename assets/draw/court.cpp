@@ -26,10 +26,14 @@ struct Palette {
 // Same design in every suit; the colours change so the four suits are told apart quickly.
 Palette paletteFor(Suit suit) {
     switch (suit) {
-        case Suit::Hearts: return {ink::red, ink::gold, ink::blue};
-        case Suit::Diamonds: return {ink::gold, ink::red, ink::blue};
-        case Suit::Clubs: return {ink::blue, ink::gold, ink::red};
-        case Suit::Spades: return {QColor(44, 44, 56), ink::gold, ink::red};
+        case Suit::Hearts:
+            return {ink::red, ink::gold, ink::blue};
+        case Suit::Diamonds:
+            return {ink::gold, ink::red, ink::blue};
+        case Suit::Clubs:
+            return {ink::blue, ink::gold, ink::red};
+        case Suit::Spades:
+            return {QColor(44, 44, 56), ink::gold, ink::red};
     }
     return {};
 }
@@ -121,8 +125,8 @@ void paintRobe(QPainter& p, const Palette& colours, Suit suit, double panelTop) 
     // The suit embroidered on the robe.
     p.setPen(outlinePen(0.6));
     p.setBrush(colours.panel);
-    for (const QPointF& at : {QPointF(31.5, 85), QPointF(68.5, 85), QPointF(31, 98.5),
-                              QPointF(69, 98.5)})
+    for (const QPointF& at :
+         {QPointF(31.5, 85), QPointF(68.5, 85), QPointF(31, 98.5), QPointF(69, 98.5)})
         p.drawPath(placedSuit(suit, at, 6.5));
 
     // The front panel with a band of small diamonds.
@@ -270,8 +274,8 @@ void paintKing(QPainter& p, const Palette& colours, Suit suit) {
 
     // Tall crown with three points, pearls and jewels.
     fill(p,
-         polygon({{37, 31}, {34.5, 14}, {43.5, 21.5}, {50, 9.5}, {56.5, 21.5}, {65.5, 14},
-                  {63, 31}}),
+         polygon(
+             {{37, 31}, {34.5, 14}, {43.5, 21.5}, {50, 9.5}, {56.5, 21.5}, {65.5, 14}, {63, 31}}),
          ink::gold, 1.2);
     fill(p, polygon({{37, 26}, {63, 26}, {63, 31.5}, {37, 31.5}}), ink::gold, 1.2);
     QPainterPath pearls = ellipse({34.5, 12.8}, 2.0, 2.0);
@@ -360,8 +364,7 @@ void paintQueen(QPainter& p, const Palette& colours, Suit suit) {
     p.setBrush(Qt::white);
     for (int i = 0; i <= 6; ++i) {
         const double t = i / 6.0;
-        p.drawEllipse(QPointF(43.5 + 13 * t, 76 + 3.4 * std::sin(t * std::numbers::pi)), 1.2,
-                      1.2);
+        p.drawEllipse(QPointF(43.5 + 13 * t, 76 + 3.4 * std::sin(t * std::numbers::pi)), 1.2, 1.2);
     }
 
     // A rose held up on the right.
@@ -415,7 +418,7 @@ void paintJack(QPainter& p, const Palette& colours, Suit suit) {
     QPainterPath collar;
     collar.moveTo(28, kShoulderY - 0.5);
     collar.lineTo(72, kShoulderY - 0.5);
-    const double points[][2] = {{71, 81}, {64, 77.5}, {58, 83.5}, {50, 78.5},
+    const double points[][2] = {{71, 81},   {64, 77.5}, {58, 83.5}, {50, 78.5},
                                 {42, 83.5}, {36, 77.5}, {29, 81}};
     for (const auto& pt : points) collar.lineTo(pt[0], pt[1]);
     collar.closeSubpath();
@@ -481,9 +484,15 @@ void paintCourtHalf(QPainter& p, Suit suit, int rank, const QRectF& box) {
     p.fillRect(QRectF(0, 0, kUnitW, kUnitH), kPaper);
     const Palette colours = paletteFor(suit);
     switch (rank) {
-        case 11: paintJack(p, colours, suit); break;
-        case 12: paintQueen(p, colours, suit); break;
-        default: paintKing(p, colours, suit); break;
+        case 11:
+            paintJack(p, colours, suit);
+            break;
+        case 12:
+            paintQueen(p, colours, suit);
+            break;
+        default:
+            paintKing(p, colours, suit);
+            break;
     }
     // The suit beside the head, as on printed court cards.
     p.setPen(Qt::NoPen);

@@ -27,11 +27,26 @@ QPainterPath parsePathData(const QString& data) {
         };
         const auto pt = [&](std::size_t i) { return QPointF(numbers[i], numbers[i + 1]); };
         switch (command.unicode()) {
-            case 'M': need(2); path.moveTo(pt(0)); break;
-            case 'L': need(2); path.lineTo(pt(0)); break;
-            case 'Q': need(4); path.quadTo(pt(0), pt(2)); break;
-            case 'C': need(6); path.cubicTo(pt(0), pt(2), pt(4)); break;
-            case 'Z': need(0); path.closeSubpath(); break;
+            case 'M':
+                need(2);
+                path.moveTo(pt(0));
+                break;
+            case 'L':
+                need(2);
+                path.lineTo(pt(0));
+                break;
+            case 'Q':
+                need(4);
+                path.quadTo(pt(0), pt(2));
+                break;
+            case 'C':
+                need(6);
+                path.cubicTo(pt(0), pt(2), pt(4));
+                break;
+            case 'Z':
+                need(0);
+                path.closeSubpath();
+                break;
             default:
                 throw std::runtime_error("icon SVG: unsupported path command " +
                                          QString(command).toStdString());

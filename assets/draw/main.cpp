@@ -18,7 +18,7 @@ using namespace vilkara::art;
 namespace {
 
 class Writer {
-public:
+  public:
     explicit Writer(QString root) : root_(std::move(root)) {}
 
     void save(const QString& name, const QImage& image) {
@@ -50,13 +50,17 @@ public:
         std::exit(1);
     }
 
-private:
+  private:
     QString root_;
     QStringList files_;
 };
 
-QString twice(const QString& stem) { return stem + QStringLiteral("@2x.png"); }
-QString once(const QString& stem) { return stem + QStringLiteral(".png"); }
+QString twice(const QString& stem) {
+    return stem + QStringLiteral("@2x.png");
+}
+QString once(const QString& stem) {
+    return stem + QStringLiteral(".png");
+}
 
 void writeAll(const QString& dir, const QByteArray& svg) {
     Writer out(dir);
@@ -72,7 +76,8 @@ void writeAll(const QString& dir, const QByteArray& svg) {
         out.save(once(stem), drawCoin(img, 1));
         out.save(twice(stem), drawCoin(img, 2));
     }
-    for (int pixels : kIconSizes) out.save(once(QStringLiteral("icon/%1").arg(pixels)), drawIcon(svg, pixels));
+    for (int pixels : kIconSizes)
+        out.save(once(QStringLiteral("icon/%1").arg(pixels)), drawIcon(svg, pixels));
     out.copy(QStringLiteral("icon/vilkara.svg"), svg);
     out.writeQrc(QStringLiteral("vilkara_art.qrc"));
 }
@@ -106,7 +111,8 @@ int main(int argc, char** argv) {
             const int scale = option("--scale").isEmpty() ? 1 : option("--scale").toInt();
             if (scale < 1 || scale > 4) Writer::fail("scale must be 1 to 4");
             QDir().mkpath(QFileInfo(sheet).absolutePath());
-            if (!drawContactSheet(svg, scale).save(sheet, "PNG")) Writer::fail("cannot write " + sheet);
+            if (!drawContactSheet(svg, scale).save(sheet, "PNG"))
+                Writer::fail("cannot write " + sheet);
         }
     } catch (const std::exception& e) {
         Writer::fail(QString::fromUtf8(e.what()));

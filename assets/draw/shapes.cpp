@@ -15,17 +15,26 @@ Card decodeCard(int code) {
 
 QSize coinSize(int img) {
     switch ((img + 1) / 2) {
-        case 1: return {100, 105};  // 2 euros
-        case 2: return {90, 97};    // 1 euro
-        case 3: return {93, 95};    // 50 cents
-        case 4: return {86, 88};    // 20 cents
-        default: throw std::out_of_range("coin picture");
+        case 1:
+            return {100, 105};  // 2 euros
+        case 2:
+            return {90, 97};  // 1 euro
+        case 3:
+            return {93, 95};  // 50 cents
+        case 4:
+            return {86, 88};  // 20 cents
+        default:
+            throw std::out_of_range("coin picture");
     }
 }
 
-bool isRed(Suit suit) { return suit == Suit::Hearts || suit == Suit::Diamonds; }
+bool isRed(Suit suit) {
+    return suit == Suit::Hearts || suit == Suit::Diamonds;
+}
 
-QColor suitColor(Suit suit) { return isRed(suit) ? ink::red : ink::black; }
+QColor suitColor(Suit suit) {
+    return isRed(suit) ? ink::red : ink::black;
+}
 
 namespace {
 
@@ -103,10 +112,14 @@ QPainterPath club() {
 
 QPainterPath suitPath(Suit suit) {
     switch (suit) {
-        case Suit::Hearts: return heart();
-        case Suit::Diamonds: return diamond();
-        case Suit::Clubs: return club();
-        case Suit::Spades: return spade();
+        case Suit::Hearts:
+            return heart();
+        case Suit::Diamonds:
+            return diamond();
+        case Suit::Clubs:
+            return club();
+        case Suit::Spades:
+            return spade();
     }
     return {};
 }

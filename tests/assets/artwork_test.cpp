@@ -1,5 +1,7 @@
 // The pictures as the window will load them: from the resources of a program that links
 // vilkara_assets.
+#include "artwork.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -9,8 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "artwork.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ QImage card(int code, int scale) {
     return load(QStringLiteral(":/vilkara/cards/%1").arg(code), scale);
 }
 
-bool isBlack(QRgb c) { return qRed(c) < 16 && qGreen(c) < 16 && qBlue(c) < 16; }
+bool isBlack(QRgb c) {
+    return qRed(c) < 16 && qGreen(c) < 16 && qBlue(c) < 16;
+}
 
 // Mean absolute channel difference of two same-sized pictures, 0..255.
 double meanDifference(const QImage& a, const QImage& b) {
@@ -58,7 +60,7 @@ double meanDifference(const QImage& a, const QImage& b) {
 }
 
 class Artwork : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { vilkaraInitArtwork(); }
 };
 
@@ -112,8 +114,8 @@ TEST_F(Artwork, AllFiftyThreeCardsAreDifferentPictures) {
         for (int code = 1; code <= 53; ++code) cards.push_back(card(code, scale));
         for (int a = 0; a < 53; ++a)
             for (int b = a + 1; b < 53; ++b)
-                EXPECT_NE(cards[a], cards[b]) << "cards " << a + 1 << " and " << b + 1
-                                              << " at " << scale << "x";
+                EXPECT_NE(cards[a], cards[b])
+                    << "cards " << a + 1 << " and " << b + 1 << " at " << scale << "x";
     }
 }
 
@@ -154,8 +156,9 @@ TEST_F(Artwork, BimetalCoinsHaveTheirMetalsTheRightWayRound) {
         double sum = 0;
         for (int k = 0; k < 12; ++k) {
             const double a = 3.14159 * (0.05 + 0.9 * k / 11.0);  // upper half, clear of words
-            const QRgb c = coin.pixel(static_cast<int>(coin.width() / 2.0 + r * radiusFraction * std::cos(a)),
-                                      static_cast<int>(coin.height() / 2.0 - r * radiusFraction * std::sin(a)));
+            const QRgb c = coin.pixel(
+                static_cast<int>(coin.width() / 2.0 + r * radiusFraction * std::cos(a)),
+                static_cast<int>(coin.height() / 2.0 - r * radiusFraction * std::sin(a)));
             sum += qRed(c) - qBlue(c);
         }
         return sum / 12;
