@@ -62,7 +62,7 @@ QIcon machineIcon() {
 }  // namespace
 
 MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
-    : core_(std::move(random)), clock_(clock) {
+    : core_(std::move(random)), clock_(clock), wakeUp_(new QTimer(this)) {
     wall_.start();
 #ifdef VILKARA_HAVE_ARTWORK
     vilkaraInitArtwork();
@@ -71,10 +71,10 @@ MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
     setWindowTitle(QStringLiteral("Vilkara"));
     setWindowIcon(machineIcon());
 
-    wakeUp_.setObjectName(QStringLiteral("wakeUp"));
-    wakeUp_.setSingleShot(true);
-    wakeUp_.setTimerType(Qt::PreciseTimer);
-    connect(&wakeUp_, &QTimer::timeout, this, [this] { tick(); });
+    wakeUp_->setObjectName(QStringLiteral("wakeUp"));
+    wakeUp_->setSingleShot(true);
+    wakeUp_->setTimerType(Qt::PreciseTimer);
+    connect(wakeUp_, &QTimer::timeout, this, [this] { tick(); });
 
     buildMenu();
     buildControls();
@@ -231,13 +231,13 @@ void MachineWindow::arm() {
     if (clock_ != Clock::Wall) return;
     const std::optional<std::int64_t> due = core_.nextDue();
     if (!due) {
-        wakeUp_.stop();
+        wakeUp_->stop();
         armedFor_.reset();
         return;
     }
-    if (armedFor_ == due && wakeUp_.isActive()) return;
+    if (armedFor_ == due && wakeUp_->isActive()) return;
     armedFor_ = due;
-    wakeUp_.start(static_cast<int>(std::max<std::int64_t>(0, *due - wall_.elapsed())));
+    wakeUp_->start(static_cast<int>(std::max<std::int64_t>(0, *due - wall_.elapsed())));
 }
 
 void MachineWindow::keyPressEvent(QKeyEvent* e) {
@@ -288,7 +288,7 @@ void MachineWindow::closeEvent(QCloseEvent* e) {
         core_.click(ControlId::menuexit);
         mirror();
     }
-    wakeUp_.stop();
+    wakeUp_->stop();
     armedFor_.reset();
     e->accept();
 }

@@ -66,7 +66,7 @@ private:
     frmvl core_;
     Clock clock_;
     QElapsedTimer wall_;
-    QTimer wakeUp_;
+    QTimer* wakeUp_;  // single-shot, precise; armed for the machine's next due time
     std::optional<std::int64_t> armedFor_;
     std::array<QWidget*, kControlCount> widgets_{};
     std::array<QAction*, kControlCount> actions_{};

@@ -1,0 +1,435 @@
+// The real window on the offscreen platform: its widgets against the machine's inventory, whole
+// hands played with the mouse and with the keyboard, and the machine's clock driven by hand.
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "cards/card.h"
+#include "control_widgets.h"
+#include "machine_window.h"
+
+using namespace vilkara;
+using vilkara::qt::MachineWindow;
+
+namespace {
+
+QString nameOf(ControlId id) { return QString::fromLatin1(frmvl::controlName(id)); }
+
+QColor colourOf(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+QString accessibleName(QWidget* w) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// The rendered colour well inside a button's bevel, away from its caption.
+QColor faceColour(QWidget* button) { return button->grab().toImage().pixelColor(3, 3); }
+
+// A window on the manual clock whose cards come from a script the test fills.
+struct Rig {
+    ScriptedRandom* script = nullptr;
+    std::unique_ptr<MachineWindow> window;
+
+    Rig() {
+        auto scripted = std::make_unique<ScriptedRandom>(std::vector<double>{});
+        script = scripted.get();
+        window = std::make_unique<MachineWindow>(std::move(scripted), MachineWindow::Clock::Manual);
+    }
+    frmvl& m() { return window->machine(); }
+    QWidget* w(ControlId id) { return window->widgetFor(id); }
+    void cards(std::initializer_list<int> codes) {
+        for (int code : codes) script->append(valueForCard(code));
+    }
+    void doubleCard(int code) { script->append(valueForDoubleCard(code)); }
+    void show() {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void click(ControlId id) { QTest::mouseClick(w(id), Qt::LeftButton); }
+    // A key as the player types it: to whatever has the keyboard focus.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(target, k, modifiers);
+    }
+};
+
+// Every widget shows what its control says: place, visibility, enabled state, caption, colours.
+void checkMirrors(Rig& rig) {
+    for (int k = 0; k < kControlCount; ++k) {
+        const auto id = static_cast<ControlId>(k);
+        const Control& c = rig.m().control(id);
+        const QString name = nameOf(id);
+        if (c.kind == ControlKind::Menu) {
+            QAction* action = rig.window->actionFor(id);
+            QVERIFY2(action, qPrintable(name));
+            QCOMPARE(action->text(), QString::fromStdString(c.caption));
+            QVERIFY2(action->isEnabled() == c.enabled, qPrintable(name));
+            continue;
+        }
+        QWidget* w = rig.w(id);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->objectName(), name);
+        QVERIFY2(w->isHidden() == !c.visible, qPrintable(name));
+        QVERIFY2(w->isEnabled() == c.enabled, qPrintable(name));
+        if (c.kind == ControlKind::Line) {
+            QVERIFY2(w->geometry().contains(QPoint(int(c.x1), int(c.y1))), qPrintable(name));
+            QVERIFY2(w->geometry().contains(QPoint(int(c.x2), int(c.y2))), qPrintable(name));
+            continue;
+        }
+        QCOMPARE(w->geometry(), QRect(c.left, c.top, c.width, c.height));
+        if (c.kind == ControlKind::Button) {
+            auto* b = static_cast<QPushButton*>(w);
+            QCOMPARE(b->text(), QString::fromStdString(c.caption));
+            QCOMPARE(b->palette().color(QPalette::Button), colourOf(c.back));
+            QCOMPARE(b->palette().color(QPalette::ButtonText), colourOf(c.fore));
+            QCOMPARE(accessibleName(b), qt::spokenText(c.caption));
+        } else if (c.kind == ControlKind::Label) {
+            auto* l = static_cast<QLabel*>(w);
+            QCOMPARE(l->text(), QString::fromStdString(c.caption));
+            QCOMPARE(l->palette().color(QPalette::Window), colourOf(c.back));
+            QCOMPARE(l->palette().color(QPalette::WindowText), colourOf(c.fore));
+            QCOMPARE(accessibleName(l), qt::spokenText(c.caption));
+        }
+    }
+}
+
+// The hand both play-throughs use: aces of hearts and diamonds kept, the ace of clubs drawn.
+constexpr std::initializer_list<int> kDeal = {1, 14, 31, 48, 13};
+constexpr std::initializer_list<int> kDraw = {27, 41, 25};
+constexpr std::array<int, 5> kSlotLeft = {333, 460, 586, 714, 844};
+
+QWidget* cardWidget(Rig& rig, int code) { return rig.w(ControlId::imghertta1 + (code - 1)); }
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Place, size, colours, fonts, captions, names and tab order come from the inventory.
+    void widgetsFollowTheInventory() {
+        Rig rig;
+        QCOMPARE(rig.window->objectName(), QStringLiteral("frmvl"));
+        QCOMPARE(rig.window->windowTitle(), QStringLiteral("Vilkara"));
+        QCOMPARE(rig.window->centralWidget()->size(), QSize(954, 559));
+        QVERIFY(!rig.window->windowIcon().isNull());
+        checkMirrors(rig);
+
+        // The File menu's commands, their keys and what the machine lets run at start.
+        const QList<QAction*> commands = rig.window->menuBar()->actions().front()->menu()->actions();
+        QStringList captions;
+        for (QAction* a : commands) captions << a->text() + u'|' + a->shortcut().toString();
+        QCOMPARE(captions, QStringList({"New Game|F2", "Pause|F12", "Stop the game|", "Exit|"}));
+        QVERIFY(!rig.window->actionFor(ControlId::menupause)->isEnabled());
+
+        // Label fonts resolve to a real heavy face, not a substitute, and every caption the
+        // machine can show fits its label; the pay table at its widest stake included.
+        rig.window->actionFor(ControlId::menudeal)->trigger();
+        for (int k = 0; k < kControlCount; ++k) {
+            const auto id = static_cast<ControlId>(k);
+            const Control& c = rig.m().control(id);
+            if (c.kind != ControlKind::Label) continue;
+            auto* l = static_cast<QLabel*>(rig.w(id));
+            const QFontInfo info(l->font());
+            if (c.font == FontRole::Default) {
+                QCOMPARE(info.family(), QStringLiteral("Lato"));
+            } else {
+                QCOMPARE(info.family(), qt::heavyFamily());
+                QCOMPARE(info.weight(), int(QFont::Black));
+                QCOMPARE(info.italic(), c.font != FontRole::Lock);
+            }
+            const Qt::Alignment horizontal = c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+            QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, horizontal);
+            QVERIFY2(l->autoFillBackground(), qPrintable(nameOf(id)));
+            const QFontMetrics metrics(l->font());
+            QVERIFY2(metrics.height() <= c.height, qPrintable(nameOf(id)));
+            QVERIFY2(metrics.horizontalAdvance(l->text()) <= c.width, qPrintable(nameOf(id)));
+        }
+        const std::array<std::pair<ControlId, double>, 5> sizes = {{{ControlId::lbleuros, 18},
+                                                                   {ControlId::lblrahaa, 14.25},
+                                                                   {ControlId::lblmin, 15.75},
+                                                                   {ControlId::Label1, 12},
+                                                                   {ControlId::lbllukittu1, 14.25}}};
+        for (const auto& [id, points] : sizes) QCOMPARE(rig.w(id)->font().pointSizeF(), points);
+        for (int r = 0; r < 8; ++r) {
+            QLabel* amount = static_cast<QLabel*>(rig.w(ControlId::lblwinch1 + r));
+            for (const char* widest : {"20", "15", "10", "6,4", "4,8", "3,2", "1,6", "1,6"}) {
+                QVERIFY(amount->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)) <= 25);
+            }
+        }
+
+        // Button captions, wrapped as the narrow coin buttons need, fit inside the bevel.
+        for (int k = 0; k < kControlCount; ++k) {
+            const auto id = static_cast<ControlId>(k);
+            if (rig.m().control(id).kind != ControlKind::Button) continue;
+            QWidget* b = rig.w(id);
+            const QRect inside = b->rect().adjusted(2, 2, -2, -2);
+            const QRect needed = b->fontMetrics().boundingRect(
+                inside, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                static_cast<QPushButton*>(b)->text());
+            QVERIFY2(inside.contains(needed), qPrintable(nameOf(id)));
+        }
+
+        // What a screen reader hears.
+        QCOMPARE(accessibleName(rig.w(ControlId::cmdinsert2)), QStringLiteral("Drop 1 Euro"));
+        QCOMPARE(accessibleName(rig.w(ControlId::cmdlukitse3)), QStringLiteral("Lock3"));
+        QCOMPARE(accessibleName(rig.w(ControlId::imgruutu12)), QStringLiteral("Queen of diamonds"));
+        QCOMPARE(accessibleName(rig.w(ControlId::imgjoker)), QStringLiteral("Joker"));
+        QCOMPARE(accessibleName(rig.w(ControlId::img1)), QStringLiteral("2 euro coin"));
+        QCOMPARE(accessibleName(rig.w(ControlId::img8)), QStringLiteral("20 cent coin"));
+        QCOMPARE(accessibleName(rig.w(ControlId::imgotsikko)), QStringLiteral("Vilkara"));
+        for (int code = 1; code <= 53; ++code) {
+            QCOMPARE(accessibleName(cardWidget(rig, code)), QString::fromStdString(cardName(code)));
+        }
+
+        // Tab goes through the buttons by their tab index: the locks first, the coins last.
+        std::vector<std::pair<int, QWidget*>> stops;
+        for (int k = 0; k < kControlCount; ++k) {
+            const Control& c = rig.m().control(static_cast<ControlId>(k));
+            if (c.kind == ControlKind::Button) stops.emplace_back(c.tabIndex, rig.w(static_cast<ControlId>(k)));
+        }
+        std::sort(stops.begin(), stops.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        QCOMPARE(stops.front().second->objectName(), QStringLiteral("cmdlukitse1"));
+        for (std::size_t k = 1; k < stops.size(); ++k) {
+            QWidget* next = stops[k - 1].second->nextInFocusChain();
+            QCOMPARE(next->objectName(), stops[k].second->objectName());
+        }
+    }
+
+    // Coin, deal, two locks, draw, double-up called right, pay: all by mouse clicks.
+    void handPlayedByMouse() {
+        Rig rig;
+        rig.show();
+        rig.window->actionFor(ControlId::menudeal)->trigger();
+        QVERIFY(rig.w(ControlId::cmdinsert1)->isVisible());
+        rig.click(ControlId::cmdinsert1);
+        QCOMPARE(rig.m().credits, Currency::euros(2));
+        QCOMPARE(static_cast<QLabel*>(rig.w(ControlId::lblpelit))->text(), QStringLiteral(" 2"));
+        QVERIFY(rig.w(ControlId::img1)->isVisible());
+        checkMirrors(rig);
+
+        rig.cards(kDeal);
+        rig.click(ControlId::cmdjako);
+        QVERIFY(!rig.w(ControlId::cmdjako)->isVisible());
+        QVERIFY(rig.w(ControlId::cmdjako2)->isVisible());
+        rig.click(ControlId::cmdlukitse1);
+        rig.click(ControlId::cmdlukitse2);
+        QVERIFY(rig.w(ControlId::lbllukittu1)->isVisible());
+        QVERIFY(rig.w(ControlId::lbllukittu2)->isVisible());
+        QVERIFY(!rig.w(ControlId::lbllukittu3)->isVisible());
+        checkMirrors(rig);
+
+        rig.cards(kDraw);
+        rig.click(ControlId::cmdjako2);
+        QCOMPARE(rig.m().winnings, Currency::cents(40));  // three aces pay twice the stake
+        QCOMPARE(rig.w(ControlId::lblwinc7)->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QVERIFY(rig.w(ControlId::cmdtuplaus)->isEnabled());
+        checkMirrors(rig);
+
+        rig.doubleCard(4);
+        rig.click(ControlId::cmdtuplaus);
+        QCOMPARE(rig.m().winnings, Currency::cents(80));
+        for (int code = 1; code <= 53; ++code) QVERIFY(!cardWidget(rig, code)->isVisible());
+        rig.click(ControlId::cmdpieni);
+        QVERIFY(cardWidget(rig, 4)->isVisible());
+        QCOMPARE(cardWidget(rig, 4)->x(), kSlotLeft[2]);
+        checkMirrors(rig);
+
+        rig.click(ControlId::cmdvoitto);
+        QCOMPARE(rig.m().credits, Currency::cents(260));
+        QCOMPARE(rig.m().winnings, Currency{});
+        QCOMPARE(static_cast<QLabel*>(rig.w(ControlId::lblpelit))->text(), QStringLiteral(" 2.6"));
+        checkMirrors(rig);
+    }
+
+    // The same kind of hand with the keyboard only: F2, Alt+letters and plain letters, with the
+    // shared D (Deal, second Deal, Double) and B (Bet, Big) reaching the one usable button.
+    void handPlayedByAccessKeys() {
+        Rig rig;
+        rig.show();
+        rig.key(Qt::Key_F2);
+        QVERIFY(rig.m().minutes.has_value());
+        rig.key(Qt::Key_E, Qt::AltModifier);  // Drop 2 &Euros
+        QCOMPARE(rig.m().credits, Currency::euros(2));
+        rig.key(Qt::Key_B);  // &Bet, while &Big is off
+        QCOMPARE(rig.m().bet, Currency::cents(40));
+
+        rig.cards(kDeal);
+        rig.key(Qt::Key_D);
+        QCOMPARE(rig.m().credits, Currency::cents(160));
+        rig.key(Qt::Key_1);
+        rig.key(Qt::Key_2, Qt::AltModifier);
+        QVERIFY(rig.m().lbllukittu1.visible && rig.m().lbllukittu2.visible);
+        checkMirrors(rig);
+
+        rig.cards(kDraw);
+        rig.key(Qt::Key_D, Qt::AltModifier);  // the second &Deal, now the only D in sight
+        QCOMPARE(rig.m().winnings, Currency::cents(80));
+
+        rig.doubleCard(52);  // king of spades: Big wins
+        rig.key(Qt::Key_D);  // &Double
+        QCOMPARE(rig.m().winnings, Currency::cents(160));
+        rig.key(Qt::Key_B);  // &Big, while &Bet is off
+        QVERIFY(cardWidget(rig, 52)->isVisible());
+        QVERIFY(rig.m().cmdtuplaus.enabled);
+        rig.key(Qt::Key_P);  // &Pay
+        QCOMPARE(rig.m().credits, Currency::cents(320));
+        QCOMPARE(rig.m().winnings, Currency{});
+        checkMirrors(rig);
+
+        // Keys of buttons that are off change nothing.
+        rig.key(Qt::Key_S);
+        rig.key(Qt::Key_3);
+        QCOMPARE(rig.m().credits, Currency::cents(320));
+        QVERIFY(!rig.m().lbllukittu3.visible);
+    }
+
+    // F2 starts a game; F12 pauses it (the clock stands, the coins refuse) and resumes it.
+    void functionKeysStartAndPause() {
+        Rig rig;
+        rig.show();
+        rig.key(Qt::Key_F2);
+        auto* minutes = static_cast<QLabel*>(rig.w(ControlId::lblmin));
+        auto* seconds = static_cast<QLabel*>(rig.w(ControlId::lblsek));
+        QVERIFY(minutes->isVisible());
+        QCOMPARE(minutes->text() + seconds->text(), QStringLiteral(" 15 0"));
+        rig.window->advance(1000);
+        QCOMPARE(minutes->text() + seconds->text(), QStringLiteral(" 14 59"));
+
+        rig.key(Qt::Key_F12);
+        QVERIFY(rig.w(ControlId::Lblpause)->isVisible());
+        QVERIFY(!rig.w(ControlId::cmdinsert1)->isEnabled());
+        rig.window->advance(5000);
+        QCOMPARE(seconds->text(), QStringLiteral(" 59"));
+
+        rig.key(Qt::Key_F12);
+        QVERIFY(!rig.w(ControlId::Lblpause)->isVisible());
+        QVERIFY(rig.w(ControlId::cmdinsert1)->isEnabled());
+        rig.window->advance(1000);
+        QCOMPARE(seconds->text(), QStringLiteral(" 58"));
+        checkMirrors(rig);
+    }
+
+    // Blinking on the machine's clock shows in the painted faces, in exactly its colours.
+    void blinkingShowsInTheButtonColours() {
+        Rig rig;
+        rig.show();
+        rig.key(Qt::Key_F2);
+        rig.key(Qt::Key_E);
+        QWidget* deal = rig.w(ControlId::cmdjako);
+        QWidget* bet = rig.w(ControlId::cmdpanos);
+        QWidget* small = rig.w(ControlId::cmdpieni);
+        QCOMPARE(faceColour(deal), QColor(0, 64, 0));
+        rig.window->advance(999);
+        QCOMPARE(faceColour(deal), QColor(0, 64, 0));
+        rig.window->advance(1);
+        QCOMPARE(faceColour(deal), QColor(0, 255, 0));
+        QCOMPARE(faceColour(bet), QColor(0, 0, 255));
+        QCOMPARE(faceColour(small), QColor(128, 64, 0));  // off, so it stays at rest
+        rig.window->advance(500);
+        QCOMPARE(faceColour(deal), QColor(0, 64, 0));
+        QCOMPARE(faceColour(bet), QColor(0, 0, 64));
+        checkMirrors(rig);
+    }
+
+    // Dealt cards show at their slots, top 200, as the machine places them; coins fall and go.
+    void cardPicturesSitInTheirSlots() {
+        Rig rig;
+        rig.show();
+        rig.key(Qt::Key_F2);
+        rig.key(Qt::Key_O);  // 1 euro: img3, then img4, then nothing
+        QVERIFY(rig.w(ControlId::img3)->isVisible());
+        rig.window->advance(300);
+        QVERIFY(!rig.w(ControlId::img3)->isVisible());
+        QVERIFY(rig.w(ControlId::img4)->isVisible());
+        rig.window->advance(100);
+        QVERIFY(!rig.w(ControlId::img4)->isVisible());
+
+        rig.cards({53, 25, 40, 7, 20});
+        rig.key(Qt::Key_D);
+        const std::array<int, 5> dealt = {53, 25, 40, 7, 20};
+        const qreal ratio = rig.window->devicePixelRatioF() > 1 ? 2.0 : 1.0;
+        for (int p = 0; p < 5; ++p) {
+            QWidget* card = cardWidget(rig, dealt[p]);
+            QVERIFY(card->isVisible());
+            QCOMPARE(card->geometry(), QRect(kSlotLeft[p], 200, 104, 159));
+            QCOMPARE(card->x(), rig.m().control(ControlId::imghertta1 + (dealt[p] - 1)).left);
+            const QPixmap pixmap = static_cast<QLabel*>(card)->pixmap();
+            QCOMPARE(pixmap.devicePixelRatio(), ratio);
+            QCOMPARE(pixmap.size(), QSize(104, 159) * ratio);
+#ifdef VILKARA_HAVE_ARTWORK
+            QVERIFY(dynamic_cast<qt::PictureView*>(card)->artworkLoaded());
+#endif
+        }
+        int shown = 0;
+        for (int code = 1; code <= 53; ++code) shown += cardWidget(rig, code)->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 5);
+#ifdef VILKARA_HAVE_ARTWORK
+        for (ControlId id : {ControlId::imgotsikko, ControlId::img3, ControlId::img4}) {
+            QVERIFY(dynamic_cast<qt::PictureView*>(rig.w(id))->artworkLoaded());
+        }
+#endif
+        checkMirrors(rig);
+    }
+
+    // On the wall clock one precise single-shot timer waits for the machine's next due time,
+    // never for the 5 ms stirring.
+    void wallClockWaitsForTheNextDueTimer() {
+        MachineWindow window(std::make_unique<ScriptedRandom>(std::vector<double>{}));
+        auto* wakeUp = window.findChild<QTimer*>(QStringLiteral("wakeUp"));
+        QVERIFY(wakeUp);
+        QVERIFY(wakeUp->isSingleShot());
+        QCOMPARE(wakeUp->timerType(), Qt::PreciseTimer);
+        QVERIFY(wakeUp->isActive());
+        QCOMPARE(window.armedFor(), std::optional<std::int64_t>(2000));  // Timer12's first tick
+        QCOMPARE(window.armedFor(), window.machine().nextDue());
+
+        window.actionFor(ControlId::menudeal)->trigger();
+        QVERIFY(window.armedFor().has_value());
+        QCOMPARE(window.armedFor(), window.machine().nextDue());
+        QVERIFY(*window.armedFor() >= window.machine().now() + 1000 - 1);
+    }
+
+    // Closing the window is "Exit"; "Exit" closes the window; either way the program's event
+    // loop ends, as main()'s does.
+    void closingIsExit() {
+        const auto runUntilClosed = [](Rig& rig, auto closeIt) {
+            QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+            QTimer::singleShot(0, rig.window.get(), closeIt);
+            // Only a watchdog against a window that never closes; nothing here is timed.
+            QTimer watchdog;
+            watchdog.setSingleShot(true);
+            QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+            watchdog.start(10000);
+            QCOMPARE(QApplication::exec(), 0);
+            QCOMPARE(lastClosed.count(), 1);
+            QVERIFY(rig.m().exitRequested());
+            QVERIFY(!rig.window->isVisible());
+        };
+        {
+            Rig rig;
+            rig.show();
+            runUntilClosed(rig, [&rig] { rig.window->close(); });
+        }
+        {
+            Rig rig;
+            rig.show();
+            runUntilClosed(rig, [&rig] { rig.window->actionFor(ControlId::menuexit)->trigger(); });
+        }
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
