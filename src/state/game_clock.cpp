@@ -51,6 +51,9 @@ void frmvl::menupause_Click() {
 }
 
 void frmvl::menustop_Click() {
+    // Double doubles the win before its call; until the call is made the doubling is not won,
+    // so Stop pays the win as it stood before Double.
+    if (cmdpieni.enabled) winnings = Currency{winnings.units / 2};
     menustop.enabled = false;
     menupause.enabled = false;
     Lblpause.visible = false;
