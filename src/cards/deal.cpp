@@ -5,7 +5,9 @@
 namespace vilkara {
 
 void frmvl::cmdjako_Click() {
-    menupause.enabled = false;
+    // A pause without Bet leaves Deal usable; such a hand must not take away the only way to
+    // resume, or the game stays paused with nothing left to press but Stop.
+    if (paused == 0) menupause.enabled = false;
     cmdpanos.enabled = false;
     cmdvoitto.enabled = false;
     cmdjako.enabled = false;
@@ -38,7 +40,7 @@ void frmvl::cmdlukitse5_Click() { toggleLock(ControlId::lbllukittu5); }
 
 void frmvl::cmdjako2_Click() {
     nollaus();
-    menupause.enabled = false;
+    if (paused == 0) menupause.enabled = false;
     for (int p = 0; p < 5; ++p) control(ControlId::cmdlukitse1 + p).enabled = false;
     cmdjako2.back = restingColour(ControlId::cmdjako2);
     cmdjako2.enabled = false;
