@@ -1,0 +1,696 @@
+#include "random_play.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "cards/card.h"
+#include "cards/classify.h"
+#include "cards/pay_table.h"
+#include "frmvl.h"
+#include "state/numbertext.h"
+
+namespace vilkara::random_play {
+
+namespace {
+
+using Id = ControlId;
+
+constexpr std::int64_t kSecond = 1000;
+constexpr std::int64_t kMinute = 60 * kSecond;
+constexpr std::int64_t kDay = 24 * 60 * kMinute;
+constexpr std::int64_t kMonth = 31 * kDay;
+constexpr std::array<int, 6> kSlotLeft = {0, 333, 460, 586, 714, 844};
+constexpr std::size_t kRecent = 40;
+
+Currency total(const frmvl& m) { return m.wallet + m.credits + m.winnings; }
+
+std::string money(Currency amount) { return numbertext(amount); }
+
+// The rule click() promises: a disabled control, or a hidden button, refuses; menufile and the
+// non-buttons have no handler.
+bool usable(const frmvl& m, Id id) {
+    const Control& c = m.control(id);
+    if (id == Id::menufile) return false;
+    return c.enabled && (c.kind == ControlKind::Menu || (c.kind == ControlKind::Button && c.visible));
+}
+
+bool isCommand(const frmvl& m, Id id) {
+    const ControlKind kind = m.control(id).kind;
+    return kind == ControlKind::Button || (kind == ControlKind::Menu && id != Id::menufile);
+}
+
+bool anyUsableButton(const frmvl& m) {
+    for (int c = 0; c < kControlCount; ++c) {
+        const Id id = static_cast<Id>(c);
+        if (m.control(id).kind == ControlKind::Button && usable(m, id)) return true;
+    }
+    return false;
+}
+
+// Everything a refused click must leave alone. The scratch counters (i, j, k, pos, n) hold no
+// meaning between events and are left out.
+struct Snapshot {
+    std::vector<Control> controls;
+    std::array<Timer, kTimerCount> timers{};
+    Currency wallet, winnings, credits, bet;
+    std::array<std::int16_t, 11> hand{};
+    std::array<std::int16_t, 6> ranks{}, suits{}, sortedranks{}, sortedsuits{};
+    std::int16_t handclass = 0, cardleft = 0, seconds = 0, paused = 0, resumeplay = 0;
+    std::optional<std::int64_t> minutes;
+    std::int64_t now = 0;
+    std::uint64_t randomTaken = 0;
+    bool exitRequested = false;
+};
+
+Snapshot snapshot(const frmvl& m) {
+    Snapshot s;
+    s.controls.reserve(kControlCount);
+    for (int c = 0; c < kControlCount; ++c) s.controls.push_back(m.control(static_cast<Id>(c)));
+    for (int t = 1; t <= kTimerCount; ++t) s.timers[static_cast<std::size_t>(t - 1)] = m.timer(t);
+    s.wallet = m.wallet, s.winnings = m.winnings, s.credits = m.credits, s.bet = m.bet;
+    s.hand = m.hand, s.ranks = m.ranks, s.suits = m.suits;
+    s.sortedranks = m.sortedranks, s.sortedsuits = m.sortedsuits;
+    s.handclass = m.handclass, s.cardleft = m.cardleft, s.seconds = m.seconds;
+    s.paused = m.paused, s.resumeplay = m.resumeplay, s.minutes = m.minutes;
+    s.now = m.now(), s.randomTaken = m.randomTaken(), s.exitRequested = m.exitRequested();
+    return s;
+}
+
+bool sameControl(const Control& a, const Control& b) {
+    return a.kind == b.kind && a.caption == b.caption && a.left == b.left && a.top == b.top &&
+           a.width == b.width && a.height == b.height && a.fore == b.fore && a.back == b.back &&
+           a.font == b.font && a.align == b.align && a.tabIndex == b.tabIndex &&
+           a.visible == b.visible && a.enabled == b.enabled && a.shortcut == b.shortcut &&
+           a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+// The first thing that differs, or "" when nothing does.
+std::string difference(const Snapshot& a, const Snapshot& b) {
+    for (int c = 0; c < kControlCount; ++c) {
+        const auto at = static_cast<std::size_t>(c);
+        if (!sameControl(a.controls[at], b.controls[at])) {
+            return "control " + std::string(frmvl::controlName(static_cast<Id>(c)));
+        }
+    }
+    for (std::size_t t = 0; t < a.timers.size(); ++t) {
+        const Timer& x = a.timers[t];
+        const Timer& y = b.timers[t];
+        if (x.enabled != y.enabled || x.interval != y.interval || (x.enabled && x.due != y.due)) {
+            return "Timer" + std::to_string(t + 1);
+        }
+    }
+    if (a.wallet != b.wallet || a.winnings != b.winnings || a.credits != b.credits ||
+        a.bet != b.bet) {
+        return "the money";
+    }
+    if (a.hand != b.hand || a.ranks != b.ranks || a.suits != b.suits ||
+        a.sortedranks != b.sortedranks || a.sortedsuits != b.sortedsuits ||
+        a.handclass != b.handclass || a.cardleft != b.cardleft) {
+        return "the cards";
+    }
+    if (a.minutes != b.minutes || a.seconds != b.seconds || a.paused != b.paused ||
+        a.resumeplay != b.resumeplay) {
+        return "the game clock or pause";
+    }
+    if (a.now != b.now) return "the virtual clock";
+    if (a.randomTaken != b.randomTaken) return "the generator";
+    if (a.exitRequested != b.exitRequested) return "the exit request";
+    return {};
+}
+
+// How one game is played: each game draws its own, so some games idle away their clock, some
+// hurry through hands, some double everything, some cash out and stop.
+struct Style {
+    double advance = 0.2;  // share of steps that move the clock
+    int longest = 1;       // 0: advances up to seconds, 1: up to minutes, 2: up to 20 minutes
+    double coin = 0.3, bet = 0.2, lock = 0.5, draw = 0.5, doubleUp = 0.5, pay = 0.3;
+    double pause = 0.01, stop = 0.003;
+};
+
+class Runner {
+public:
+    explicit Runner(const Options& options) : options_(options), rng_(options.seed) {}
+
+    Result run() {
+        startProgram();
+        Result result;
+        for (std::uint64_t s = 1; s <= options_.steps; ++s) {
+            const Input input = choose();
+            if (options_.keepLog &&
+                (input.kind == Input::Kind::Advance || isCommand(*m_, input.id))) {
+                log_.push_back(input);
+            }
+            remember(s, describe(input));
+            const std::string broken = step(input);
+            ++coverage_.steps;
+            if (!broken.empty()) {
+                Failure f;
+                f.seed = options_.seed;
+                f.step = s;
+                f.what = broken;
+                f.recent.assign(recent_.begin(), recent_.end());
+                f.state = stateLine();
+                if (options_.keepLog) f.log = log_;
+                result.failure = std::move(f);
+                break;
+            }
+            if (m_->exitRequested()) startProgram();
+        }
+        coverage_.virtualMs += m_->now();
+        result.coverage = coverage_;
+        return result;
+    }
+
+private:
+    void startProgram() {
+        if (m_) coverage_.virtualMs += m_->now();
+        m_ = std::make_unique<frmvl>();
+        started_ = over_ = false;
+        stake_ = pending_ = Currency{};
+        finalTotal_.clear();
+        log_.clear();
+        ++coverage_.programs;
+    }
+
+    void remember(std::uint64_t s, std::string text) {
+        if (recent_.size() == kRecent) recent_.pop_front();
+        recent_.push_back("#" + std::to_string(s) + " " + std::move(text));
+    }
+
+    double uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
+    double logUniform(double lo, double hi) {
+        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(rng_));
+    }
+    std::int64_t ms(double lo, double hi) {
+        return std::max<std::int64_t>(1, std::llround(logUniform(lo, hi)));
+    }
+
+    void newStyle() {
+        style_.advance = 0.05 + 0.35 * uniform();
+        const double l = uniform();
+        style_.longest = l < 0.4 ? 0 : l < 0.8 ? 1 : 2;
+        style_.coin = logUniform(0.02, 1.0);
+        style_.bet = logUniform(0.02, 0.5);
+        style_.lock = logUniform(0.1, 1.0);
+        style_.draw = logUniform(0.2, 1.0);
+        style_.doubleUp = logUniform(0.05, 2.0);
+        style_.pay = logUniform(0.05, 1.0);
+        style_.pause = logUniform(0.002, 0.05);
+        style_.stop = logUniform(0.0005, 0.02);
+    }
+
+    std::int64_t chooseAdvance() {
+        const double a = uniform();
+        if (a < 0.3) {
+            if (const auto due = m_->nextDue()) {
+                // Exactly onto the next timer, or a millisecond short of it.
+                return std::max<std::int64_t>(1, *due - m_->now() - (a < 0.08 ? 1 : 0));
+            }
+        }
+        if (a < 0.65) return ms(1, 2 * kSecond);
+        if (a < 0.9 || style_.longest == 0) {
+            return ms(1, style_.longest == 0 ? 10.0 * kSecond : 5.0 * kMinute);
+        }
+        return style_.longest == 2 ? ms(kMinute, 20.0 * kMinute) : ms(kSecond, 5.0 * kMinute);
+    }
+
+    Input click(Id id) { return Input{Input::Kind::Click, id, 0}; }
+    Input advanceBy(std::int64_t t) { return Input{Input::Kind::Advance, Id{}, t}; }
+
+    Input choose() {
+        const double r = uniform();
+        // Anything at all, usable or not: labels, pictures, hidden and disabled buttons.
+        if (r < 0.06) {
+            return click(static_cast<Id>(std::uniform_int_distribution<int>(0, kControlCount - 1)(rng_)));
+        }
+        if (options_.monthWaits && uniform() < 2e-4) {
+            if (m_->cmdlukitse1.enabled) {
+                ++coverage_.monthWaitsLocking;
+                return advanceBy(kMonth + ms(1, kDay));
+            }
+            if (m_->paused == 1 && !over_) {
+                ++coverage_.monthWaitsPaused;
+                return advanceBy(kMonth + ms(1, kDay));
+            }
+        }
+        if (!started_ || over_) {
+            // Look around a finished game a little before the next.
+            if (r < 0.35) return advanceBy(chooseAdvance());
+            return uniform() < 0.002 ? click(Id::menuexit) : click(Id::menudeal);
+        }
+        if (r < 0.06 + style_.advance) return advanceBy(chooseAdvance());
+
+        struct Weighted {
+            Id id;
+            double weight;
+        };
+        std::array<Weighted, 22> weights = {{
+            {Id::menudeal, 0.003},
+            {Id::menupause, m_->paused == 1 ? 0.3 : style_.pause},
+            {Id::menustop, style_.stop},
+            {Id::menuexit, 0.0002},
+            {Id::cmdinsert1, style_.coin * 0.5},
+            {Id::cmdinsert2, style_.coin},
+            {Id::cmdinsert3, style_.coin},
+            {Id::cmdinsert4, style_.coin},
+            {Id::cmdpanos, style_.bet},
+            {Id::cmdjako, 1.0},
+            {Id::cmdlukitse1, style_.lock},
+            {Id::cmdlukitse2, style_.lock},
+            {Id::cmdlukitse3, style_.lock},
+            {Id::cmdlukitse4, style_.lock},
+            {Id::cmdlukitse5, style_.lock},
+            {Id::cmdjako2, style_.draw},
+            {Id::cmdtuplaus, style_.doubleUp},
+            {Id::cmdpieni, 1.0},
+            {Id::cmdsuuri, 1.0},
+            {Id::cmdvoitto, style_.pay},
+            {Id::menufile, 0.0},
+            {Id::menufile, 0.0},
+        }};
+        double sum = 0;
+        for (auto& w : weights) {
+            if (!usable(*m_, w.id)) w.weight = 0;
+            sum += w.weight;
+        }
+        if (sum <= 0) return advanceBy(chooseAdvance());
+        double pick = uniform() * sum;
+        for (const auto& w : weights) {
+            if (w.weight > 0 && pick < w.weight) return click(w.id);
+            pick -= w.weight;
+        }
+        return advanceBy(chooseAdvance());
+    }
+
+    // Applies one input and returns what broke, or "" when every invariant holds.
+    std::string step(const Input& input) {
+        frmvl& m = *m_;
+        const Currency before = total(m);
+        const Currency winningsBefore = m.winnings, betBefore = m.bet, creditsBefore = m.credits;
+        const bool running = started_ && !over_;
+        const bool pausedBefore = m.paused == 1;
+        const bool callPending = m.cmdpieni.enabled;
+        const std::array<std::int16_t, 11> handBefore = m.hand;
+        std::array<bool, 6> lockedBefore{};
+        for (int p = 1; p <= 5; ++p) lockedBefore[p] = m.control(Id::lbllukittu1 + (p - 1)).visible;
+
+        Currency expected = before;
+        if (input.kind == Input::Kind::Advance) {
+            ++coverage_.advances;
+            coverage_.longestAdvanceMs = std::max(coverage_.longestAdvanceMs, input.ms);
+            m.advance(input.ms);
+        } else {
+            ++coverage_.clicks;
+            const Id id = input.id;
+            const bool expectHandled = usable(m, id);
+            std::optional<Snapshot> still;
+            if (!expectHandled || id == Id::menuexit) still = snapshot(m);
+            const bool handled = m.click(id);
+            if (handled != expectHandled) {
+                return std::string("click() returned ") + (handled ? "true" : "false") +
+                       " for a control that is " + (expectHandled ? "" : "not ") + "usable";
+            }
+            if (!handled) {
+                ++coverage_.refused;
+                recent_.back() += " (refused)";
+                if (auto d = difference(*still, snapshot(m)); !d.empty()) {
+                    return "a refused click changed " + d;
+                }
+                return checkState();
+            }
+            if (id == Id::menuexit) {
+                if (!m.exitRequested()) return "Exit did not ask for the program to end";
+                Snapshot after = snapshot(m);
+                after.exitRequested = still->exitRequested;
+                if (auto d = difference(*still, after); !d.empty()) return "Exit changed " + d;
+                return {};
+            }
+            std::string broken = clicked(id, expected, betBefore, creditsBefore, winningsBefore,
+                                         pausedBefore, handBefore, lockedBefore);
+            if (!broken.empty()) return broken;
+        }
+
+        if (running && !m.lblpelit.visible) {
+            // The game ended during this step.
+            over_ = true;
+            Currency shown = expected;
+            const bool byStop = input.kind == Input::Kind::Click && input.id == Id::menustop;
+            if (byStop) {
+                ++coverage_.overByStop;
+                // A double-up card waiting for its call: the doubling is not won yet.
+                if (callPending) shown = expected - pending_;
+            } else if (input.kind == Input::Kind::Advance) {
+                ++coverage_.overByTime;
+                if (m.minutes.value_or(0) >= 0) return "the game ended before its time was up";
+            } else {
+                ++coverage_.overByMoney;
+                if (expected != Currency{}) {
+                    return "the game ended with " + money(expected) + " still in the machine";
+                }
+            }
+            if (m.minutes.value_or(0) < -1) ++coverage_.overAfterTimeUp;
+            if (m.wallet != Currency{} || m.credits != Currency{} || m.winnings != Currency{} ||
+                m.bet != Currency{}) {
+                return "game over left money in the machine's variables";
+            }
+            if (m.lblrahaa.caption != numbertext(shown)) {
+                return "game over shows " + m.lblrahaa.caption + " but the player had " +
+                       money(shown) + (callPending && byStop
+                                           ? " (Stop during the double-up's call paid the "
+                                             "doubled win " + money(expected) + ")"
+                                           : "");
+            }
+            finalTotal_ = m.lblrahaa.caption;
+            pending_ = Currency{};
+        } else if (total(m) != expected) {
+            return "money: wallet + credits + winnings went from " + money(before) + " to " +
+                   money(total(m)) + ", expected " + money(expected);
+        } else if (input.kind == Input::Kind::Click && input.id == Id::menustop) {
+            return "Stop did not end the game";
+        }
+        return checkState();
+    }
+
+    // Bookkeeping and the checks of one handled click; sets the money the step should leave.
+    std::string clicked(Id id, Currency& expected, Currency betBefore, Currency creditsBefore,
+                        Currency winningsBefore, bool pausedBefore,
+                        const std::array<std::int16_t, 11>& handBefore,
+                        const std::array<bool, 6>& lockedBefore) {
+        frmvl& m = *m_;
+        switch (id) {
+            case Id::menudeal:
+                ++coverage_.games;
+                started_ = true;
+                over_ = false;
+                pending_ = Currency{};
+                finalTotal_.clear();
+                expected = Currency::euros(10);
+                newStyle();
+                if (m.wallet != Currency::euros(10) || m.credits != Currency{} ||
+                    m.winnings != Currency{} || m.bet != Currency{}) {
+                    return "New Game did not start with 10 in the wallet and nothing else";
+                }
+                if (m.minutes != 15 || m.seconds != 0 || !m.Timer13.enabled || m.paused != 0) {
+                    return "New Game did not start a running 15-minute clock";
+                }
+                break;
+            case Id::menupause:
+                ++(pausedBefore ? coverage_.resumes : coverage_.pauses);
+                break;
+            case Id::cmdinsert1:
+            case Id::cmdinsert2:
+            case Id::cmdinsert3:
+            case Id::cmdinsert4:
+                ++coverage_.coins;
+                break;
+            case Id::cmdpanos:
+                ++coverage_.bets;
+                break;
+            case Id::cmdvoitto:
+                ++coverage_.pays;
+                break;
+            case Id::cmdlukitse1:
+            case Id::cmdlukitse2:
+            case Id::cmdlukitse3:
+            case Id::cmdlukitse4:
+            case Id::cmdlukitse5:
+                ++coverage_.locks;
+                break;
+            case Id::cmdjako:
+                ++coverage_.hands;
+                if (pausedBefore) ++coverage_.dealsDuringPause;
+                if (betBefore <= Currency{} || betBefore > creditsBefore) {
+                    return "Deal ran with stake " + money(betBefore) + " and credits " +
+                           money(creditsBefore);
+                }
+                if (winningsBefore != Currency{}) {
+                    return "Deal ran while " + money(winningsBefore) + " of winnings waited";
+                }
+                stake_ = betBefore;
+                expected = expected - betBefore;
+                if (auto bad = handProblem(); !bad.empty()) return "the deal: " + bad;
+                break;
+            case Id::cmdjako2: {
+                ++coverage_.draws;
+                if (auto bad = handProblem(); !bad.empty()) return "the draw: " + bad;
+                for (int p = 1; p <= 5; ++p) {
+                    const bool kept = m.hand[p] == handBefore[p];
+                    if (kept != lockedBefore[p]) {
+                        return "position " + std::to_string(p) +
+                               (lockedBefore[p] ? " was locked but changed"
+                                                : " was not locked but kept its card");
+                    }
+                }
+                std::array<int, 5> codes{};
+                for (int p = 1; p <= 5; ++p) codes[static_cast<std::size_t>(p - 1)] = m.hand[p];
+                const int category = classifyCodes(codes);
+                if (category > 0) ++coverage_.wins;
+                expected = expected + stake_ * kMultiplier[static_cast<std::size_t>(category)];
+                break;
+            }
+            case Id::cmdtuplaus:
+                ++coverage_.doubleUps;
+                if (winningsBefore <= Currency{} || winningsBefore >= Currency::euros(10)) {
+                    return "Double was offered on a win of " + money(winningsBefore);
+                }
+                if (m.hand[3] < 1 || m.hand[3] > 52) {
+                    return "the double-up card is " + std::to_string(m.hand[3]);
+                }
+                pending_ = winningsBefore;
+                expected = expected + winningsBefore;
+                break;
+            case Id::cmdpieni:
+            case Id::cmdsuuri: {
+                const int rank = cardRank(m.hand[3]);
+                const bool correct = id == Id::cmdpieni ? rank <= 7 : rank >= 7;
+                ++(correct ? coverage_.callsWon : coverage_.callsLost);
+                if (!correct) expected = expected - winningsBefore;
+                pending_ = Currency{};
+                const Control& shown = m.control(Id::imghertta1 + (m.hand[3] - 1));
+                if (!shown.visible || shown.left != kSlotLeft[3]) {
+                    return "the called double-up card does not show in the middle slot";
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        return {};
+    }
+
+    // Five different real codes (the joker included) in positions 1..5.
+    std::string handProblem() const {
+        for (int p = 1; p <= 5; ++p) {
+            if (m_->hand[p] < 1 || m_->hand[p] > 53) return "a position holds code " +
+                                                            std::to_string(m_->hand[p]);
+            for (int q = p + 1; q <= 5; ++q) {
+                if (m_->hand[p] == m_->hand[q]) return cardName(m_->hand[p]) + " twice";
+            }
+        }
+        return {};
+    }
+
+    static bool onLadder(Currency bet) {
+        for (int cents : {0, 20, 40, 60, 80, 100}) {
+            if (bet == Currency::cents(cents)) return true;
+        }
+        return false;
+    }
+
+    // The invariants of any state, whatever led to it.
+    std::string checkState() {
+        const frmvl& m = *m_;
+        coverage_.lowestMinutes = std::min(coverage_.lowestMinutes, m.minutes.value_or(0));
+
+        for (const auto& [name, amount] : {std::pair{"wallet", m.wallet}, {"credits", m.credits},
+                                           {"winnings", m.winnings}, {"bet", m.bet}}) {
+            if (amount < Currency{}) return std::string(name) + " is negative: " + money(amount);
+            if (amount.units % Currency::cents(10).units != 0) {
+                return std::string(name) + " is not a whole multiple of 0.10: " + money(amount);
+            }
+        }
+        if (!onLadder(m.bet)) return "the stake is off its ladder: " + money(m.bet);
+        if (m.cmdjako.visible == m.cmdjako2.visible) return "not exactly one Deal button shows";
+
+        if (!started_) {
+            if (anyUsableButton(m)) return "a button is usable before the first New Game";
+            return {};
+        }
+
+        // The controls agree with each other.
+        for (int p = 0; p < 5; ++p) {
+            if (m.control(Id::cmdlukitse1 + p).enabled != m.cmdlukitse1.enabled) {
+                return "the lock buttons are not enabled together";
+            }
+            if (m.control(Id::lbllukittu1 + p).visible && !m.cmdlukitse1.enabled) {
+                return "a LOCKED label shows while the lock buttons are off";
+            }
+        }
+        if (m.cmdtuplaus.enabled && m.cmdpieni.enabled) return "Double and Small both enabled";
+        if (m.cmdpieni.enabled != m.cmdsuuri.enabled) return "Small and Big disagree";
+        for (int r = 1; r < 24; ++r) {
+            if (m.control(Id::lblwinc1 + r).visible != m.lblwinc1.visible) {
+                return "the pay table is partly shown";
+            }
+        }
+        if (m.Lblpause.visible != (m.paused == 1)) return "\"Paused!\" disagrees with paused";
+        for (int code = 1; code <= 53; ++code) {
+            const Control& picture = m.control(Id::imghertta1 + (code - 1));
+            if (!picture.visible) continue;
+            bool placed = false;
+            for (int p = 1; p <= 5; ++p) placed = placed || (m.hand[p] == code &&
+                                                             picture.left == kSlotLeft[p]);
+            if (!placed) return cardName(code) + " shows where no position holds it";
+        }
+
+        // The clock.
+        if (m.minutes.value_or(0) < 0) {
+            if (m.lblmin.caption != " 0" || m.lblsek.caption != " 0") {
+                return "the clock does not show 0:0 after time ran out";
+            }
+        } else if (m.lblmin.caption != numbertext(m.minutes) ||
+                   m.lblsek.caption != numbertext(m.seconds)) {
+            return "the clock shows " + m.lblmin.caption + ":" + m.lblsek.caption;
+        }
+        if (m.seconds < 0 || m.seconds > 59) return "seconds out of range";
+        for (int t = 1; t <= kTimerCount; ++t) {
+            if (m.timer(t).enabled && m.timer(t).due <= m.now()) {
+                return "Timer" + std::to_string(t) + " is overdue";
+            }
+        }
+
+        if (over_) {
+            if (m.wallet != Currency{} || m.credits != Currency{} || m.winnings != Currency{} ||
+                m.bet != Currency{}) {
+                return "money appeared after game over";
+            }
+            if (m.lblrahaa.caption != finalTotal_) {
+                return "the final total changed from " + finalTotal_ + " to " + m.lblrahaa.caption;
+            }
+            if (anyUsableButton(m)) return "a button is usable after game over";
+            if (m.menustop.enabled || m.menupause.enabled || m.Timer13.enabled) {
+                return "Stop, Pause or the game clock is still on after game over";
+            }
+            return {};
+        }
+
+        // A running game.
+        const std::array<std::pair<const Control*, Currency>, 4> labels = {{
+            {&m.lblrahaa, m.wallet}, {&m.lblpelit, m.credits}, {&m.lblvoitot, m.winnings},
+            {&m.lblpanos, m.bet}}};
+        for (const auto& [label, amount] : labels) {
+            if (label->caption != numbertext(amount)) {
+                return "a money label shows " + label->caption + " for " + money(amount);
+            }
+        }
+        if (usable(m, Id::cmdjako) && (m.bet <= Currency{} || m.bet > m.credits)) {
+            return "Deal is usable with stake " + money(m.bet) + " and credits " +
+                   money(m.credits);
+        }
+        if (m.paused == 1 && m.Timer13.enabled) return "the game clock runs during a pause";
+        if (m.paused == 0 && !m.Timer13.enabled) return "the game clock stopped without a pause";
+
+        // Never a jam: a hand, a win or a call can always go on, and a game with nothing usable
+        // but Stop must at least have its clock running towards its end.
+        if (m.cmdlukitse1.enabled && !usable(m, Id::cmdjako2)) {
+            return "a hand waits for its draw but the second Deal is not usable";
+        }
+        if (m.winnings > Currency{} && !usable(m, Id::cmdvoitto) && !usable(m, Id::cmdpieni)) {
+            return "a win waits but neither Pay nor the call is usable";
+        }
+        if (!anyUsableButton(m) && !m.Timer13.enabled && !m.menupause.enabled) {
+            return "jammed: only Stop can move the game on (no button, no clock, no Pause)";
+        }
+        return {};
+    }
+
+    std::string stateLine() const {
+        const frmvl& m = *m_;
+        std::ostringstream out;
+        out << "now " << m.now() << " ms, wallet" << money(m.wallet) << ", credits"
+            << money(m.credits) << ", winnings" << money(m.winnings) << ", bet" << money(m.bet)
+            << ", hand";
+        for (int p = 1; p <= 5; ++p) out << ' ' << m.hand[p];
+        out << ", clock " << m.minutes.value_or(0) << ':' << m.seconds << ", paused " << m.paused
+            << ", usable:";
+        for (int c = 0; c < kControlCount; ++c) {
+            if (usable(m, static_cast<Id>(c))) out << ' ' << frmvl::controlName(static_cast<Id>(c));
+        }
+        return out.str();
+    }
+
+    Options options_;
+    std::mt19937_64 rng_;
+    std::unique_ptr<frmvl> m_;
+    Coverage coverage_;
+    Style style_;
+    std::deque<std::string> recent_;
+    std::vector<Input> log_;
+    bool started_ = false;  // a New Game has been chosen on this machine
+    bool over_ = false;     // and that game has ended
+    Currency stake_;        // what the hand in play was charged
+    Currency pending_;      // the doubling of a double-up whose call has not been made
+    std::string finalTotal_;
+};
+
+}  // namespace
+
+std::string describe(const Input& input) {
+    if (input.kind == Input::Kind::Advance) return "advance " + std::to_string(input.ms) + " ms";
+    return "click " + std::string(frmvl::controlName(input.id));
+}
+
+std::string replayLine(const Input& input) {
+    if (input.kind == Input::Kind::Advance) return "{\"advance\": " + std::to_string(input.ms) + "}";
+    return "{\"click\": \"" + std::string(frmvl::controlName(input.id)) + "\"}";
+}
+
+void Coverage::add(const Coverage& o) {
+    steps += o.steps, clicks += o.clicks, refused += o.refused, advances += o.advances;
+    programs += o.programs, games += o.games, coins += o.coins, bets += o.bets;
+    hands += o.hands, locks += o.locks, draws += o.draws, wins += o.wins;
+    doubleUps += o.doubleUps, callsWon += o.callsWon, callsLost += o.callsLost, pays += o.pays;
+    pauses += o.pauses, resumes += o.resumes, dealsDuringPause += o.dealsDuringPause;
+    overByTime += o.overByTime, overByStop += o.overByStop, overByMoney += o.overByMoney;
+    overAfterTimeUp += o.overAfterTimeUp;
+    monthWaitsLocking += o.monthWaitsLocking, monthWaitsPaused += o.monthWaitsPaused;
+    virtualMs += o.virtualMs;
+    longestAdvanceMs = std::max(longestAdvanceMs, o.longestAdvanceMs);
+    lowestMinutes = std::min(lowestMinutes, o.lowestMinutes);
+}
+
+std::string summary(const Coverage& c) {
+    std::ostringstream out;
+    out << c.steps << " steps (" << c.clicks << " clicks, " << c.refused << " refused, "
+        << c.advances << " clock advances), " << c.programs << " programs, " << c.games
+        << " games, " << c.coins << " coins, " << c.bets << " bets, " << c.hands << " hands, "
+        << c.locks << " locks, " << c.draws << " draws, " << c.wins << " wins, " << c.doubleUps
+        << " double-ups (" << c.callsWon << " calls won, " << c.callsLost << " lost), " << c.pays
+        << " pays, " << c.pauses << " pauses, " << c.resumes << " resumes, "
+        << c.dealsDuringPause << " deals during a pause; game overs: " << c.overByTime
+        << " by time (" << c.overAfterTimeUp << " of them after a hand ran over), "
+        << c.overByStop << " by Stop, " << c.overByMoney << " by running out of money; "
+        << c.monthWaitsLocking << " month-long waits in the locking step, " << c.monthWaitsPaused
+        << " in a pause; " << c.virtualMs / kDay << " virtual days "
+        << (c.virtualMs % kDay) / (60 * kMinute) << " h; longest advance "
+        << c.longestAdvanceMs / kSecond << " s; lowest game clock " << c.lowestMinutes
+        << " minutes";
+    return out.str();
+}
+
+std::string Failure::report() const {
+    std::ostringstream out;
+    out << "seed " << seed << ", step " << step << ": " << what << "\n  state: " << state
+        << "\n  recent inputs:\n";
+    for (const auto& r : recent) out << "    " << r << '\n';
+    return out.str();
+}
+
+Result play(const Options& options) { return Runner(options).run(); }
+
+}  // namespace vilkara::random_play

@@ -1,0 +1,74 @@
+#pragma once
+
+// Random play: a seeded player gives the machine everything a person could (clicks on any
+// control, usable or not, menu commands, clock advances from a millisecond to weeks) and every
+// step is followed by a check of the machine's invariants. The test and the soak share it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace vilkara::random_play {
+
+struct Input {
+    enum class Kind : std::uint8_t { Click, Advance };
+    Kind kind = Kind::Click;
+    ControlId id{};
+    std::int64_t ms = 0;
+};
+
+// As a person reads it ("click cmdjako", "advance 1500 ms").
+std::string describe(const Input& input);
+// As the replay tool reads it ({"click": "cmdjako"} or {"advance": 1500}).
+std::string replayLine(const Input& input);
+
+// What a run reached, so a reader can see that every phase was played often.
+struct Coverage {
+    std::uint64_t steps = 0, clicks = 0, refused = 0, advances = 0;
+    std::uint64_t programs = 0;  // machines started; "Exit" ends one
+    std::uint64_t games = 0, coins = 0, bets = 0, hands = 0, locks = 0, draws = 0, wins = 0;
+    std::uint64_t doubleUps = 0, callsWon = 0, callsLost = 0, pays = 0;
+    std::uint64_t pauses = 0, resumes = 0, dealsDuringPause = 0;
+    std::uint64_t overByTime = 0, overByStop = 0, overByMoney = 0, overAfterTimeUp = 0;
+    std::uint64_t monthWaitsLocking = 0, monthWaitsPaused = 0;
+    std::int64_t virtualMs = 0;
+    std::int64_t longestAdvanceMs = 0;
+    std::int64_t lowestMinutes = 0;  // the game clock keeps falling while a hand waits
+
+    void add(const Coverage& other);
+};
+std::string summary(const Coverage& c);
+
+struct Options {
+    std::uint64_t seed = 1;
+    std::uint64_t steps = 10'000;
+    // The soak's month-long waits: a hand left in its locking step, and a paused game.
+    bool monthWaits = false;
+    // Keep every input of the current machine's life, so a failure can be replayed from its
+    // start with the replay tool.
+    bool keepLog = false;
+};
+
+struct Failure {
+    std::uint64_t seed = 0;
+    std::uint64_t step = 0;  // 1-based
+    std::string what;
+    std::vector<std::string> recent;  // the last inputs, oldest first
+    std::string state;
+    std::vector<Input> log;  // with keepLog: this machine's inputs from its start
+    std::string report() const;
+};
+
+struct Result {
+    Coverage coverage;
+    std::optional<Failure> failure;
+};
+
+// Plays `steps` seeded steps on fresh machines (the core's own generator deals the cards) and
+// stops at the first broken invariant.
+Result play(const Options& options);
+
+}  // namespace vilkara::random_play
