@@ -114,8 +114,9 @@ QImage drawBanner(int scale) {
     preparePainter(p, scale);
     const double w = kBannerSize.width(), h = kBannerSize.height();
 
-    // Warm glow and faint rays behind the letters, like a lit marquee panel. Both fade out
-    // well before the lower left corner, where the window writes the version.
+    // Warm glow and faint rays behind the letters, like a lit marquee panel. Both fade to black
+    // inside the picture, so it sits seamlessly on the black window and the lower left corner
+    // stays quiet for the version text.
     QRadialGradient glow(QPointF(w / 2, h * 0.48), w * 0.5);
     glow.setColorAt(0, QColor(130, 16, 0));
     glow.setColorAt(0.55, QColor(50, 4, 0));
@@ -126,7 +127,7 @@ QImage drawBanner(int scale) {
     rays.setColorAt(0.8, QColor(255, 60, 0, 0));
     p.save();
     p.translate(w / 2, h * 0.48);
-    p.scale(1, 0.34);
+    p.scale(1, 0.235);
     p.translate(-w / 2, -h * 0.48);
     p.setPen(Qt::NoPen);
     p.setBrush(glow);

@@ -108,6 +108,26 @@ TEST_F(Artwork, TwoXPictureShrunkToOneXMatchesTheOneXPicture) {
     }
 }
 
+// The window writes its version over x 32..153, y 184..200, and the banner sits on black.
+TEST_F(Artwork, BannerFadesToBlackAtItsEdgesAndUnderTheVersionText) {
+    for (int scale : {1, 2}) {
+        const QImage banner = load(":/vilkara/banner", scale);
+        int brightest = 0;
+        const auto look = [&](int x, int y) {
+            const QRgb c = banner.pixel(x * scale, y * scale);
+            brightest = std::max({brightest, qRed(c), qGreen(c), qBlue(c)});
+        };
+        for (int y = 184; y < 200; ++y)
+            for (int x = 32; x < 154; ++x) look(x, y);
+        for (int x = 0; x < 800; ++x) look(x, 199);
+        for (int y = 0; y < 200; ++y) {
+            look(0, y);
+            look(799, y);
+        }
+        EXPECT_LT(brightest, 24) << scale << "x";
+    }
+}
+
 TEST_F(Artwork, AllFiftyThreeCardsAreDifferentPictures) {
     for (int scale : {1, 2}) {
         std::vector<QImage> cards;
