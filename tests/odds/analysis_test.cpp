@@ -16,6 +16,7 @@
 namespace vilkara::odds {
 namespace {
 
+using testing::exactFigures;
 using testing::tables;
 
 double value(const BigRatio& r) { return static_cast<double>(r.value()); }
@@ -234,7 +235,7 @@ TEST(WholePack, SuitSymmetryGivesTheSameExactFiguresAsEveryDeal) {
 }
 
 TEST(WholePack, ReturnsAndSharesAreConsistent) {
-    const Analysis a = analyse(tables(), 2);
+    const Analysis& a = exactFigures();
     EXPECT_EQ(a.deals, 2869685);  // the suit classes' sizes add up to the whole pack
     for (const StrategyFigures& f : a.figures) {
         double shareSum = 0, heldSum = 0, fromCategories = 0;

@@ -17,6 +17,7 @@
 namespace vilkara::odds {
 namespace {
 
+using testing::exactFigures;
 using testing::tables;
 
 TEST(KeptSlots, TheMachineRejectsAReplacementEqualToTheKeptSlotOfALockedLaterPosition) {
@@ -102,13 +103,14 @@ TEST(KeptSlots, TheExactDrawMatchesEveryAcceptedDrawCountedOneByOne) {
 }
 
 // Hands on the real machine, with its own generator, against the exact return at that stake.
-// A few thousand hands give a standard error of a few per cent of the stake: the test catches
-// a strategy, a pay or a doubling that is wrong, not a shade of the last decimal.
+// Twenty thousand hands give a standard error of about two per cent of the stake: the test
+// catches a strategy, a pay, a doubling or a bookkeeping that is wrong, not a shade of the last
+// decimal. Every hand's result is also checked to be nothing or its win, doubled.
 TEST(MachinePlay, ReturnAgreesWithTheExactFigureWithinItsStatisticalError) {
     constexpr int kStake = 100;
-    constexpr std::int64_t kHands = 3000;
+    constexpr std::int64_t kHands = 20000;
     const SimulationResult r = simulateMachine(tables(), kStake, kHands);
-    const long double exact = analyse(tables(), 2).at(Policy::Double, kStake).ret.value();
+    const long double exact = exactFigures().at(Policy::Double, kStake).ret.value();
 
     EXPECT_EQ(r.hands, kHands);
     EXPECT_EQ(r.charged, kHands * Currency::cents(kStake).units);
@@ -130,7 +132,7 @@ TEST(MachinePlay, ReturnAgreesWithTheExactFigureWithinItsStatisticalError) {
 TEST(MachinePlay, TheUniformModelAgreesWithTheExactFigureToo) {
     constexpr int kStake = 20;
     const SimulationResult r = simulateUniform(tables(), kStake, 20000, 12345);
-    const long double exact = analyse(tables(), 2).at(Policy::Double, kStake).ret.value();
+    const long double exact = exactFigures().at(Policy::Double, kStake).ret.value();
     EXPECT_LT(std::fabs(r.ret.mean() - exact), 4 * r.ret.standardError());
     EXPECT_LT(std::fabs(r.expectedUniform.mean() - exact), 4 * r.expectedUniform.standardError());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The draw tables take a moment to build, so each test program builds them once.
+// The draw tables and the whole-pack figures take a moment to build, so each test program makes
+// them once.
 
 #include "analysis.h"
 
@@ -9,6 +10,11 @@ namespace vilkara::odds::testing {
 inline const DrawTables& tables() {
     static const DrawTables built(2);
     return built;
+}
+
+inline const Analysis& exactFigures() {
+    static const Analysis figures = analyse(tables(), 2);
+    return figures;
 }
 
 }  // namespace vilkara::odds::testing

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/classify.h"
 #include "cards/pay_table.h"
 #include "frmvl.h"
 #include "state/numbertext.h"
@@ -156,11 +157,13 @@ SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::
     const Currency stake = Currency::cents(stakeCents);
     SimulationResult r;
 
+    // The player's pace: the clock runs on before every click, never between a hand's last click
+    // and the reading of its result (the game clock may end the game once the hand is over).
     auto press = [&](ControlId id) {
+        m.advance(kStepMs);
         if (!m.click(id)) {
             throw std::logic_error("the machine refused " + std::string(frmvl::controlName(id)));
         }
-        m.advance(kStepMs);
     };
     auto newGame = [&] {
         press(ControlId::menudeal);
@@ -170,6 +173,7 @@ SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::
 
     newGame();
     while (r.hands < hands) {
+        m.advance(kStepMs);
         // Out of time or out of money at this stake: what is left stays out of the figures,
         // which count only what each hand took and gave back.
         if (!m.cmdjako.enabled || !m.cmdjako.visible || m.credits < stake) {
@@ -178,10 +182,10 @@ SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::
         }
         for (int tries = 0; m.bet != stake; ++tries) {
             if (tries > 5) throw std::logic_error("the stake cannot be set");
-            press(ControlId::cmdpanos);
+            if (!m.click(ControlId::cmdpanos)) throw std::logic_error("the machine refused cmdpanos");
         }
         const Currency before = m.credits;
-        press(ControlId::cmdjako);
+        if (!m.click(ControlId::cmdjako)) throw std::logic_error("the machine refused cmdjako");
         if (m.credits != before - stake) throw std::logic_error("Deal charged another amount");
         r.charged += stake.units;
 
@@ -202,6 +206,8 @@ SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::
         if (kept != StaleSlots{}) ++r.staleHands;
 
         press(ControlId::cmdjako2);
+        const std::int64_t win =
+            stake.units * kMultiplier[classifyCodes({m.hand[1], m.hand[2], m.hand[3], m.hand[4], m.hand[5]})];
         while (m.winnings > Currency{}) {
             if (m.cmdtuplaus.enabled && shouldDouble(m.winnings.units / 100)) {
                 press(ControlId::cmdtuplaus);
@@ -211,6 +217,13 @@ SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::
             }
         }
         const Currency back = m.credits - (before - stake);
+        // What a hand gives back is nothing or its win, doubled some number of times.
+        bool possible = back.units == 0;
+        for (std::int64_t w = win; w > 0 && w <= back.units && !possible; w *= 2) possible = w == back.units;
+        if (!possible) {
+            throw std::logic_error("a hand gave back" + numbertext(back) + " euros for a win of" +
+                                   numbertext(Currency{win}));
+        }
         r.collected += back.units;
         r.ret.add(static_cast<long double>(back.units) / stake.units);
         ++r.hands;
