@@ -1,6 +1,7 @@
 #include <QFontDatabase>
 #include <QTransform>
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "art.h"
@@ -111,17 +112,9 @@ QPainterPath club() {
 }  // namespace
 
 QPainterPath suitPath(Suit suit) {
-    switch (suit) {
-        case Suit::Hearts:
-            return heart();
-        case Suit::Diamonds:
-            return diamond();
-        case Suit::Clubs:
-            return club();
-        case Suit::Spades:
-            return spade();
-    }
-    return {};
+    // Built once: the unions behind the club and spade are the costly part of every pip.
+    static const std::array<QPainterPath, 4> paths = {heart(), diamond(), club(), spade()};
+    return paths[static_cast<std::size_t>(suit)];
 }
 
 QPainterPath placedSuit(Suit suit, QPointF centre, double height, bool flipped) {
