@@ -241,13 +241,14 @@ void MachineWindow::arm() {
 }
 
 void MachineWindow::keyPressEvent(QKeyEvent* e) {
-    const auto modifiers = e->modifiers() & ~Qt::KeypadModifier;
+    const auto modifiers = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (modifiers == Qt::NoModifier && e->text().size() == 1) {
         const QChar key = e->text()[0].toLower();
         for (int k = 0; k < kControlCount; ++k) {
             const Control& c = core_.control(static_cast<ControlId>(k));
             if (c.kind == ControlKind::Button && accessKey(c.caption) == key) {
-                accessKeyPressed(key);
+                // A held key is one press: it must not deal hand after hand.
+                if (!e->isAutoRepeat()) accessKeyPressed(key);
                 return;
             }
         }
