@@ -145,7 +145,7 @@ public:
                 (input.kind == Input::Kind::Advance || isCommand(*m_, input.id))) {
                 log_.push_back(input);
             }
-            remember(s, describe(input));
+            remember(s, input);
             const std::string broken = step(input);
             ++coverage_.steps;
             if (!broken.empty()) {
@@ -153,7 +153,14 @@ public:
                 f.seed = options_.seed;
                 f.step = s;
                 f.what = broken;
-                f.recent.assign(recent_.begin(), recent_.end());
+                for (const Recent& r : recent_) {
+                    std::string line = "#";
+                    line += std::to_string(r.step);
+                    line += ' ';
+                    line += describe(r.input);
+                    if (r.refused) line += " (refused)";
+                    f.recent.push_back(std::move(line));
+                }
                 f.state = stateLine();
                 if (options_.keepLog) f.log = log_;
                 result.failure = std::move(f);
@@ -177,9 +184,9 @@ private:
         ++coverage_.programs;
     }
 
-    void remember(std::uint64_t s, std::string text) {
+    void remember(std::uint64_t s, const Input& input) {
         if (recent_.size() == kRecent) recent_.pop_front();
-        recent_.push_back("#" + std::to_string(s) + " " + std::move(text));
+        recent_.push_back(Recent{s, input, false});
     }
 
     double uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
@@ -228,12 +235,14 @@ private:
         if (r < 0.06) {
             return click(static_cast<Id>(std::uniform_int_distribution<int>(0, kControlCount - 1)(rng_)));
         }
-        if (options_.monthWaits && uniform() < 2e-4) {
-            if (m_->cmdlukitse1.enabled) {
+        if (options_.monthWaits) {
+            // Rare, as each month in the locking step fires millions of timer ticks; a paused
+            // month costs next to nothing but a pause lasts few steps.
+            if (m_->cmdlukitse1.enabled && uniform() < 1e-6) {
                 ++coverage_.monthWaitsLocking;
                 return advanceBy(kMonth + ms(1, kDay));
             }
-            if (m_->paused == 1 && !over_) {
+            if (m_->paused == 1 && !over_ && uniform() < 1e-3) {
                 ++coverage_.monthWaitsPaused;
                 return advanceBy(kMonth + ms(1, kDay));
             }
@@ -296,6 +305,9 @@ private:
         const bool pausedBefore = m.paused == 1;
         const bool callPending = m.cmdpieni.enabled;
         const std::array<std::int16_t, 11> handBefore = m.hand;
+        const std::int64_t remainingBefore = remaining(m);
+        const bool clockRan = m.Timer13.enabled;
+        const std::int64_t clockDue = m.Timer13.due;
         std::array<bool, 6> lockedBefore{};
         for (int p = 1; p <= 5; ++p) lockedBefore[p] = m.control(Id::lbllukittu1 + (p - 1)).visible;
 
@@ -317,7 +329,7 @@ private:
             }
             if (!handled) {
                 ++coverage_.refused;
-                recent_.back() += " (refused)";
+                recent_.back().refused = true;
                 if (auto d = difference(*still, snapshot(m)); !d.empty()) {
                     return "a refused click changed " + d;
                 }
@@ -367,6 +379,9 @@ private:
             }
             finalTotal_ = m.lblrahaa.caption;
             pending_ = Currency{};
+        } else if (auto bad = clockProblem(input, remainingBefore, clockRan, clockDue);
+                   !bad.empty()) {
+            return bad;
         } else if (total(m) != expected) {
             return "money: wallet + credits + winnings went from " + money(before) + " to " +
                    money(total(m)) + ", expected " + money(expected);
@@ -374,6 +389,39 @@ private:
             return "Stop did not end the game";
         }
         return checkState();
+    }
+
+    // The game clock as seconds left; it falls below 0 while a hand runs over time.
+    static std::int64_t remaining(const frmvl& m) {
+        return m.minutes.value_or(0) * 60 + m.seconds;
+    }
+
+    // The game clock moves one second per tick of Timer13 and with nothing else, New Game apart.
+    std::string clockProblem(const Input& input, std::int64_t before, bool ran,
+                             std::int64_t due) const {
+        const frmvl& m = *m_;
+        if (input.kind == Input::Kind::Click && input.id == Id::menudeal) return {};
+        std::int64_t ticks = 0;
+        if (input.kind == Input::Kind::Advance && ran && m.Timer13.enabled) {
+            const std::int64_t end = m.now();
+            if (due <= end) ticks = (end - due) / m.Timer13.interval + 1;
+        }
+        if (before - remaining(m) != ticks) {
+            return "the game clock moved " + std::to_string(before - remaining(m)) +
+                   " s where Timer13 ticked " + std::to_string(ticks) + " times";
+        }
+        return {};
+    }
+
+    // Every position's card shows in its slot, after a deal and after a draw.
+    std::string cardsShown() const {
+        for (int p = 1; p <= 5; ++p) {
+            const Control& picture = m_->control(Id::imghertta1 + (m_->hand[p] - 1));
+            if (!picture.visible || picture.left != kSlotLeft[p]) {
+                return cardName(m_->hand[p]) + " does not show at position " + std::to_string(p);
+            }
+        }
+        return {};
     }
 
     // Bookkeeping and the checks of one handled click; sets the money the step should leave.
@@ -418,9 +466,14 @@ private:
             case Id::cmdlukitse2:
             case Id::cmdlukitse3:
             case Id::cmdlukitse4:
-            case Id::cmdlukitse5:
+            case Id::cmdlukitse5: {
                 ++coverage_.locks;
+                const int p = static_cast<int>(id) - static_cast<int>(Id::cmdlukitse1) + 1;
+                if (m.control(Id::lbllukittu1 + (p - 1)).visible == lockedBefore[p]) {
+                    return "Lock " + std::to_string(p) + " did not toggle its LOCKED label";
+                }
                 break;
+            }
             case Id::cmdjako:
                 ++coverage_.hands;
                 if (pausedBefore) ++coverage_.dealsDuringPause;
@@ -434,10 +487,15 @@ private:
                 stake_ = betBefore;
                 expected = expected - betBefore;
                 if (auto bad = handProblem(); !bad.empty()) return "the deal: " + bad;
+                if (auto bad = cardsShown(); !bad.empty()) return "the deal: " + bad;
+                for (int p = 1; p <= 5; ++p) {
+                    if (lockedBefore[p]) return "a new hand starts with a position locked";
+                }
                 break;
             case Id::cmdjako2: {
                 ++coverage_.draws;
                 if (auto bad = handProblem(); !bad.empty()) return "the draw: " + bad;
+                if (auto bad = cardsShown(); !bad.empty()) return "the draw: " + bad;
                 for (int p = 1; p <= 5; ++p) {
                     const bool kept = m.hand[p] == handBefore[p];
                     if (kept != lockedBefore[p]) {
@@ -629,7 +687,12 @@ private:
     std::unique_ptr<frmvl> m_;
     Coverage coverage_;
     Style style_;
-    std::deque<std::string> recent_;
+    struct Recent {
+        std::uint64_t step;
+        Input input;
+        bool refused;
+    };
+    std::deque<Recent> recent_;
     std::vector<Input> log_;
     bool started_ = false;  // a New Game has been chosen on this machine
     bool over_ = false;     // and that game has ended
