@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
             w = label;
         } else if (c.kind == ControlKind::Picture) {
             auto* picture = new QLabel(client);
-            if (id == ControlId::imgotsikko) picture->setPixmap(QPixmap(QStringLiteral(":/vilkara/banner.png")));
+            if (id == ControlId::imgotsikko)
+                picture->setPixmap(QPixmap(QStringLiteral(":/vilkara/banner.png")));
             w = picture;
         } else {
             continue;  // menus above; the tray lines are left out
@@ -101,14 +102,17 @@ int main(int argc, char** argv) {
     QObject::connect(&blinkOn, &QTimer::timeout, [&] {
         for (ControlId id : blinking) {
             for (const auto& b : kGameButtons) {
-                if (b.id == id) paintButton(static_cast<QPushButton*>(widgets[static_cast<std::size_t>(id)]), b.lit);
+                if (b.id == id)
+                    paintButton(static_cast<QPushButton*>(widgets[static_cast<std::size_t>(id)]),
+                                b.lit);
             }
         }
         blinkOff.start(500);
     });
     QObject::connect(&blinkOff, &QTimer::timeout, [&] {
         for (ControlId id : blinking) {
-            paintButton(static_cast<QPushButton*>(widgets[static_cast<std::size_t>(id)]), restingColour(id));
+            paintButton(static_cast<QPushButton*>(widgets[static_cast<std::size_t>(id)]),
+                        restingColour(id));
         }
     });
     blinkOn.start(1000);

@@ -10,7 +10,9 @@
 
 namespace vilkara::qt {
 
-QColor toColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+QColor toColor(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 namespace {
 
@@ -38,21 +40,32 @@ QColor readableText(const QColor& text, const QColor& face) {
 }  // namespace
 
 QString heavyFamily() {
-    static const QString family =
-        QFontDatabase::hasFamily(QStringLiteral("Arial Black")) ? QStringLiteral("Arial Black")
-                                                                : QStringLiteral("Lato");
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Arial Black"))
+                                      ? QStringLiteral("Arial Black")
+                                      : QStringLiteral("Lato");
     return family;
 }
 
 QFont roleFont(FontRole role, const QFont& base) {
     double points = 0;
     switch (role) {
-        case FontRole::Default: return base;
-        case FontRole::Heading: points = 18; break;
-        case FontRole::Value: points = 14.25; break;
-        case FontRole::Clock: points = 15.75; break;
-        case FontRole::Credits: points = 12; break;
-        case FontRole::Lock: points = 14.25; break;
+        case FontRole::Default:
+            return base;
+        case FontRole::Heading:
+            points = 18;
+            break;
+        case FontRole::Value:
+            points = 14.25;
+            break;
+        case FontRole::Clock:
+            points = 15.75;
+            break;
+        case FontRole::Credits:
+            points = 12;
+            break;
+        case FontRole::Lock:
+            points = 14.25;
+            break;
     }
     QFont font(heavyFamily());
     font.setPointSizeF(points);
@@ -63,7 +76,7 @@ QFont roleFont(FontRole role, const QFont& base) {
 
 QFont defaultFont() {
     QFont font(QStringLiteral("Lato"));
-    font.setPointSizeF(9);
+    font.setPointSizeF(8.5);
     return font;
 }
 
@@ -151,7 +164,8 @@ void MachineButton::paintEvent(QPaintEvent*) {
     if (down) textRect.translate(1, 1);
     constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     if (isEnabled()) {
-        p.setPen(readableText(palette().color(QPalette::ButtonText), palette().color(QPalette::Button)));
+        p.setPen(
+            readableText(palette().color(QPalette::ButtonText), palette().color(QPalette::Button)));
         p.drawText(textRect, flags, text());
     } else {
         // Engraved, readable on the dark faces as on the light ones.

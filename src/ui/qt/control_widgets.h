@@ -30,24 +30,24 @@ QChar accessKey(const std::string& caption);
 // it), with a caption that wraps inside narrow buttons. Alt+letter clicks at once instead of the
 // toolkit's 100 ms pressed animation, so a key and a tick keep their true order.
 class MachineButton final : public QPushButton {
-public:
+  public:
     explicit MachineButton(QWidget* parent);
     void setColours(Rgb fore, Rgb back);
 
-protected:
+  protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
 
 // A straight line between two points given in the parent's pixels; it ignores the mouse.
 class LineView final : public QWidget {
-public:
+  public:
     LineView(QWidget* parent, double x1, double y1, double x2, double y2, Rgb colour);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 
-private:
+  private:
     QPointF from_, to_;
     QColor colour_;
 };
@@ -55,16 +55,16 @@ private:
 // A picture from the artwork, loaded when it is first shown: the window starts without decoding
 // 53 cards that may never be dealt. On a screen of ratio above 1 it loads the @2x file.
 class PictureView final : public QLabel {
-public:
+  public:
     PictureView(QWidget* parent, QString resource, QString spokenName);
     void ensureLoaded();
     // Whether the artwork file was found (a stand-in is drawn otherwise).
     bool artworkLoaded() const { return artworkLoaded_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     QString resource_;
     bool loaded_ = false;
     bool artworkLoaded_ = false;

@@ -12,7 +12,7 @@ namespace vilkara::qt {
 namespace {
 
 class FirstFrameWatcher final : public QObject {
-public:
+  public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* e) override {

@@ -87,12 +87,13 @@ void MachineWindow::buildMenu() {
     QMenu* file = menuBar()->addMenu(QString::fromStdString(core_.menufile.caption));
     file->setObjectName(QStringLiteral("menufile"));
     actions_[index(ControlId::menufile)] = file->menuAction();
-    for (ControlId id : {ControlId::menudeal, ControlId::menupause, ControlId::menustop,
-                         ControlId::menuexit}) {
+    for (ControlId id :
+         {ControlId::menudeal, ControlId::menupause, ControlId::menustop, ControlId::menuexit}) {
         const Control& c = core_.control(id);
         QAction* action = file->addAction(QString::fromStdString(c.caption));
         action->setObjectName(QString::fromLatin1(frmvl::controlName(id)));
-        if (!c.shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(c.shortcut)));
+        if (!c.shortcut.empty())
+            action->setShortcut(QKeySequence(QString::fromStdString(c.shortcut)));
         connect(action, &QAction::triggered, this, [this, id] { input(id); });
         actions_[index(id)] = action;
     }
@@ -116,7 +117,8 @@ void MachineWindow::buildControls() {
         const Control& c = core_.control(id);
         QWidget* w = nullptr;
         switch (c.kind) {
-            case ControlKind::Menu: continue;
+            case ControlKind::Menu:
+                continue;
             case ControlKind::Button: {
                 auto* button = new MachineButton(client);
                 connect(button, &QPushButton::clicked, this, [this, id] { input(id); });
@@ -264,7 +266,8 @@ void MachineWindow::accessKeyPressed(QChar key) {
     for (int k = 0; k < kControlCount; ++k) {
         const auto id = static_cast<ControlId>(k);
         const Control& c = core_.control(id);
-        if (c.kind == ControlKind::Button && c.visible && c.enabled && accessKey(c.caption) == key) {
+        if (c.kind == ControlKind::Button && c.visible && c.enabled &&
+            accessKey(c.caption) == key) {
             usable.push_back(id);
         }
     }
@@ -275,8 +278,9 @@ void MachineWindow::accessKeyPressed(QChar key) {
         auto current = std::find_if(usable.begin(), usable.end(), [this](ControlId id) {
             return widgets_[index(id)]->hasFocus();
         });
-        const ControlId next =
-            current == usable.end() || current + 1 == usable.end() ? usable.front() : *(current + 1);
+        const ControlId next = current == usable.end() || current + 1 == usable.end()
+                                   ? usable.front()
+                                   : *(current + 1);
         widgets_[index(next)]->setFocus(Qt::ShortcutFocusReason);
     }
     settle();

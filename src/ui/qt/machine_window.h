@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "frmvl.h"
 
@@ -19,7 +19,7 @@ class QAction;
 namespace vilkara::qt {
 
 class MachineWindow final : public QMainWindow {
-public:
+  public:
     // Wall: the machine's clock follows the wall clock from construction. Manual: nothing
     // moves it but advance(), so a test plays minutes of game in no time.
     enum class Clock { Wall, Manual };
@@ -37,11 +37,11 @@ public:
     // The machine time the wake-up timer is set for; empty while nothing is due.
     std::optional<std::int64_t> armedFor() const { return armedFor_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     // What was last copied onto a widget, so only changes are applied.
     struct Applied {
         bool known = false;

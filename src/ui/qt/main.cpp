@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     window.show();
     // Without a window manager nothing else gives the window the keyboard.
     window.activateWindow();
-    if (qEnvironmentVariableIsSet("VILKARA_REPORT_FIRST_FRAME")) vilkara::qt::reportFirstFrame(window);
+    if (qEnvironmentVariableIsSet("VILKARA_REPORT_FIRST_FRAME"))
+        vilkara::qt::reportFirstFrame(window);
     return QApplication::exec();
 }

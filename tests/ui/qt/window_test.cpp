@@ -24,9 +24,13 @@ using vilkara::qt::MachineWindow;
 
 namespace {
 
-QString nameOf(ControlId id) { return QString::fromLatin1(frmvl::controlName(id)); }
+QString nameOf(ControlId id) {
+    return QString::fromLatin1(frmvl::controlName(id));
+}
 
-QColor colourOf(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+QColor colourOf(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 QString accessibleName(QWidget* w) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
@@ -34,7 +38,9 @@ QString accessibleName(QWidget* w) {
 }
 
 // The rendered colour well inside a button's bevel, away from its caption.
-QColor faceColour(QWidget* button) { return button->grab().toImage().pixelColor(3, 3); }
+QColor faceColour(QWidget* button) {
+    return button->grab().toImage().pixelColor(3, 3);
+}
 
 // A window on the manual clock whose cards come from a script the test fills.
 struct Rig {
@@ -110,14 +116,16 @@ constexpr std::initializer_list<int> kDeal = {1, 14, 31, 48, 13};
 constexpr std::initializer_list<int> kDraw = {27, 41, 25};
 constexpr std::array<int, 5> kSlotLeft = {333, 460, 586, 714, 844};
 
-QWidget* cardWidget(Rig& rig, int code) { return rig.w(ControlId::imghertta1 + (code - 1)); }
+QWidget* cardWidget(Rig& rig, int code) {
+    return rig.w(ControlId::imghertta1 + (code - 1));
+}
 
 }  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Place, size, colours, fonts, captions, names and tab order come from the inventory.
     void widgetsFollowTheInventory() {
         Rig rig;
@@ -128,7 +136,8 @@ private slots:
         checkMirrors(rig);
 
         // The File menu's commands, their keys and what the machine lets run at start.
-        const QList<QAction*> commands = rig.window->menuBar()->actions().front()->menu()->actions();
+        const QList<QAction*> commands =
+            rig.window->menuBar()->actions().front()->menu()->actions();
         QStringList captions;
         for (QAction* a : commands) captions << a->text() + u'|' + a->shortcut().toString();
         QCOMPARE(captions, QStringList({"New Game|F2", "Pause|F12", "Stop the game|", "Exit|"}));
@@ -150,18 +159,20 @@ private slots:
                 QCOMPARE(info.weight(), int(QFont::Black));
                 QCOMPARE(info.italic(), c.font != FontRole::Lock);
             }
-            const Qt::Alignment horizontal = c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+            const Qt::Alignment horizontal =
+                c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
             QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, horizontal);
             QVERIFY2(l->autoFillBackground(), qPrintable(nameOf(id)));
             const QFontMetrics metrics(l->font());
             QVERIFY2(metrics.height() <= c.height, qPrintable(nameOf(id)));
             QVERIFY2(metrics.horizontalAdvance(l->text()) <= c.width, qPrintable(nameOf(id)));
         }
-        const std::array<std::pair<ControlId, double>, 5> sizes = {{{ControlId::lbleuros, 18},
-                                                                   {ControlId::lblrahaa, 14.25},
-                                                                   {ControlId::lblmin, 15.75},
-                                                                   {ControlId::Label1, 12},
-                                                                   {ControlId::lbllukittu1, 14.25}}};
+        const std::array<std::pair<ControlId, double>, 5> sizes = {
+            {{ControlId::lbleuros, 18},
+             {ControlId::lblrahaa, 14.25},
+             {ControlId::lblmin, 15.75},
+             {ControlId::Label1, 12},
+             {ControlId::lbllukittu1, 14.25}}};
         for (const auto& [id, points] : sizes) QCOMPARE(rig.w(id)->font().pointSizeF(), points);
         for (int r = 0; r < 8; ++r) {
             QLabel* amount = static_cast<QLabel*>(rig.w(ControlId::lblwinch1 + r));
@@ -198,7 +209,8 @@ private slots:
         std::vector<std::pair<int, QWidget*>> stops;
         for (int k = 0; k < kControlCount; ++k) {
             const Control& c = rig.m().control(static_cast<ControlId>(k));
-            if (c.kind == ControlKind::Button) stops.emplace_back(c.tabIndex, rig.w(static_cast<ControlId>(k)));
+            if (c.kind == ControlKind::Button)
+                stops.emplace_back(c.tabIndex, rig.w(static_cast<ControlId>(k)));
         }
         std::sort(stops.begin(), stops.end(), [](auto& a, auto& b) { return a.first < b.first; });
         QCOMPARE(stops.front().second->objectName(), QStringLiteral("cmdlukitse1"));
