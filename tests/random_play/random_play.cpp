@@ -207,7 +207,7 @@ private:
         style_.draw = logUniform(0.2, 1.0);
         style_.doubleUp = logUniform(0.05, 2.0);
         style_.pay = logUniform(0.05, 1.0);
-        style_.pause = logUniform(0.002, 0.05);
+        style_.pause = logUniform(0.005, 0.1);
         style_.stop = logUniform(0.0005, 0.02);
     }
 
@@ -304,6 +304,7 @@ private:
         const bool running = started_ && !over_;
         const bool pausedBefore = m.paused == 1;
         const bool callPending = m.cmdpieni.enabled;
+        const bool inPlay = m.cmdjako2.visible || m.winnings > Currency{} || callPending;
         const std::array<std::int16_t, 11> handBefore = m.hand;
         const std::int64_t remainingBefore = remaining(m);
         const bool clockRan = m.Timer13.enabled;
@@ -359,6 +360,7 @@ private:
             } else if (input.kind == Input::Kind::Advance) {
                 ++coverage_.overByTime;
                 if (m.minutes.value_or(0) >= 0) return "the game ended before its time was up";
+                if (inPlay) return "time ended the game with a hand, a win or a call in play";
             } else {
                 ++coverage_.overByMoney;
                 if (expected != Currency{}) {

@@ -1,51 +1,53 @@
-// Seeded random play against the machine's invariants. A failure names the seed and the step;
-// `soak --seed S --steps N --ci --replay FILE` plays the same steps and writes the failing
-// machine's inputs for the replay tool.
+// Seeded random play against the machine's invariants. A failure names the seed, the step and
+// the inputs before it; `soak --ci --seed S --steps N --replay FILE` plays the same steps again
+// and writes the failing machine's inputs, from its start, for the replay tool.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "random_play.h"
 
 namespace vilkara::random_play {
 namespace {
 
-// Each seed plays on fresh machines with the core's own generator; the list is fixed so that a
-// failure in CI is the same failure on every machine.
+// A fixed list, so a failure in CI is the same failure everywhere. Each seed plays about two
+// hundred whole games on fresh machines with the core's own generator dealing the cards.
 constexpr std::uint64_t kSeeds[] = {1, 2, 3, 5, 8, 13, 21, 34};
 constexpr std::uint64_t kStepsPerSeed = 40'000;
 
-std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::stoull(value) : fallback;
+// VILKARA_RANDOM_PLAY_STEPS plays longer (or shorter) runs of the same seeds.
+std::uint64_t stepsPerSeed() {
+    const char* value = std::getenv("VILKARA_RANDOM_PLAY_STEPS");
+    return value != nullptr && *value != '\0' ? std::stoull(value) : kStepsPerSeed;
 }
 
-TEST(RandomPlay, KeepsEveryInvariantThroughManyWholeGames) {
-    const std::uint64_t steps = fromEnvironment("VILKARA_RANDOM_PLAY_STEPS", kStepsPerSeed);
-    const std::uint64_t onlySeed = fromEnvironment("VILKARA_RANDOM_PLAY_SEED", 0);
-    std::vector<std::uint64_t> seeds(std::begin(kSeeds), std::end(kSeeds));
-    if (onlySeed != 0) seeds = {onlySeed};
-    Coverage all;
-    for (std::uint64_t seed : seeds) {
-        const Result result = play(Options{seed, steps});
-        all.add(result.coverage);
-        if (result.failure) ADD_FAILURE() << result.failure->report();
-    }
-    std::cout << "random play covered " << summary(all) << '\n';
+class RandomPlay : public ::testing::TestWithParam<std::uint64_t> {};
 
-    // Without these the run would prove little: every phase must come round often.
-    EXPECT_GT(all.games, 100U);
-    EXPECT_GT(all.hands, 1000U);
-    EXPECT_GT(all.doubleUps, 100U);
-    EXPECT_GT(all.overByTime, 10U);
-    EXPECT_GT(all.overByStop, 10U);
-    EXPECT_GT(all.overByMoney, 0U);
-    EXPECT_GT(all.pauses, 100U);
+TEST_P(RandomPlay, KeepsEveryInvariantThroughManyWholeGames) {
+    const std::uint64_t steps = stepsPerSeed();
+    const Result result = play(Options{GetParam(), steps});
+    std::cout << "seed " << GetParam() << " covered " << summary(result.coverage) << '\n';
+    ASSERT_FALSE(result.failure) << result.failure->report() << "  to replay: soak --ci --seed "
+                                 << GetParam() << " --steps " << result.failure->step
+                                 << " --replay FILE\n";
+
+    // A run that never reached a phase proves nothing about it.
+    if (steps < kStepsPerSeed) return;
+    const Coverage& c = result.coverage;
+    EXPECT_GT(c.games, 100U);
+    EXPECT_GT(c.hands, 1000U);
+    EXPECT_GT(c.doubleUps, 100U);
+    EXPECT_GT(c.callsWon + c.callsLost, 100U);
+    EXPECT_GT(c.pauses, 30U);
+    EXPECT_GT(c.overByTime, 10U);
+    EXPECT_GT(c.overByStop, 10U);
+    EXPECT_GT(c.overByMoney, 2U);
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomPlay, ::testing::ValuesIn(kSeeds));
 
 }  // namespace
 }  // namespace vilkara::random_play
