@@ -19,13 +19,23 @@ namespace {
 using testing::exactFigures;
 using testing::tables;
 
-double value(const BigRatio& r) { return static_cast<double>(r.value()); }
+double value(const BigRatio& r) {
+    return static_cast<double>(r.value());
+}
 
 // Codes by rank and suit, so the deals below read as hands.
-constexpr int H(int rank) { return rank; }
-constexpr int D(int rank) { return 13 + rank; }
-constexpr int C(int rank) { return 26 + rank; }
-constexpr int S(int rank) { return 39 + rank; }
+constexpr int H(int rank) {
+    return rank;
+}
+constexpr int D(int rank) {
+    return 13 + rank;
+}
+constexpr int C(int rank) {
+    return 26 + rank;
+}
+constexpr int S(int rank) {
+    return 39 + rank;
+}
 constexpr int Jo = kJoker;
 
 TEST(PackCounts, EveryDealClassifiedByTheCoreGivesTheKnownCountsAndTheTablesAgree) {
@@ -42,7 +52,14 @@ TEST(PackCounts, EveryDealClassifiedByTheCoreGivesTheKnownCountsAndTheTablesAgre
     EXPECT_EQ(deals, 2869685);
     const std::array<std::int64_t, kCategories> known = {
         2869685 - (13 + 204 + 3120 + 6552 + 7804 + 20532 + 137280 + 123552),
-        13, 204, 3120, 6552, 7804, 20532, 137280, 123552};
+        13,
+        204,
+        3120,
+        6552,
+        7804,
+        20532,
+        137280,
+        123552};
     EXPECT_EQ(counts, known);
     // The tables' count for the empty set is the same census, taken from their own layers.
     EXPECT_EQ(tables().containing({}), known);
@@ -108,18 +125,21 @@ TEST_P(DrawCounts, EqualTheDrawsCountedOneByOne) {
 INSTANTIATE_TEST_SUITE_P(
     OneOrTwoCardsDrawn, DrawCounts,
     ::testing::Values(
-        DrawCase{"four to a straight flush with the joker", {Jo, H(9), H(10), S(2), H(12)}, 0b10111},
+        DrawCase{
+            "four to a straight flush with the joker", {Jo, H(9), H(10), S(2), H(12)}, 0b10111},
         DrawCase{"two pairs, the odd card drawn", {H(5), D(5), C(9), S(9), D(13)}, 0b01111},
         DrawCase{"four of a kind, the kicker drawn", {H(1), D(1), C(1), S(1), D(7)}, 0b01111},
         DrawCase{"four to an outside straight", {H(3), D(4), C(5), S(6), D(12)}, 0b01111},
         DrawCase{"four to an ace-high straight", {H(10), D(11), C(12), S(1), D(3)}, 0b01111},
-        DrawCase{"four to a flush, the first card drawn", {S(2), D(4), D(8), D(11), D(13)}, 0b11110},
+        DrawCase{
+            "four to a flush, the first card drawn", {S(2), D(4), D(8), D(11), D(13)}, 0b11110},
         DrawCase{"three of a kind, two drawn", {H(8), D(8), S(8), C(2), D(12)}, 0b00111},
         DrawCase{"the joker and a pair, two drawn", {Jo, C(4), S(4), H(11), D(2)}, 0b00111}),
     [](const auto& param) { return "case" + std::to_string(param.index); });
 
 TEST(DrawCounts, AddUpToEveryDrawFromTheFortyEight) {
-    for (const Deal& deal : {Deal{Jo, H(1), D(7), C(12), S(3)}, Deal{H(2), H(3), H(4), H(5), H(6)}}) {
+    for (const Deal& deal :
+         {Deal{Jo, H(1), D(7), C(12), S(3)}, Deal{H(2), H(3), H(4), H(5), H(6)}}) {
         const HoldOutcomes outcomes = tables().holdOutcomes(deal);
         for (int mask = 0; mask < kHolds; ++mask) {
             std::int64_t draws = 0;
@@ -153,7 +173,8 @@ TEST(Holds, HoldingAllFiveIsWorthThePayOfTheHand) {
 }
 
 TEST(Holds, ADealtFiveOfAKindIsHeldWholeAtEveryStakeAndPolicy) {
-    for (const Deal& deal : {Deal{Jo, H(1), D(1), C(1), S(1)}, Deal{S(13), Jo, D(13), H(13), C(13)}}) {
+    for (const Deal& deal :
+         {Deal{Jo, H(1), D(1), C(1), S(1)}, Deal{S(13), Jo, D(13), H(13), C(13)}}) {
         const HoldOutcomes outcomes = tables().holdOutcomes(deal);
         for (int stake : kStakeCents) {
             for (Policy policy : {Policy::Collect, Policy::Double}) {
@@ -185,17 +206,15 @@ TEST(Doubling, ValuesFollowTheBestPlayOfTheDoubleUp) {
     };
     // Each call wins 28 times in 52 (7 in 13); a win of 10 euros or more is credited at once.
     const Case cases[] = {
-        {1000, {1000, 1}, false},
-        {2000, {2000, 1}, false},
-        {600, {1200 * 7, 13}, true},
-        {500, {1000 * 7, 13}, true},
-        {400, {1600 * 49, 169}, true},
-        {40, {1280 * 16807, 371293}, true},
+        {1000, {1000, 1}, false},      {2000, {2000, 1}, false},
+        {600, {1200 * 7, 13}, true},   {500, {1000 * 7, 13}, true},
+        {400, {1600 * 49, 169}, true}, {40, {1280 * 16807, 371293}, true},
         {990, {1980 * 7, 13}, true},
     };
     for (const Case& c : cases) {
         const Fraction v = doubledValue(c.cents);
-        EXPECT_EQ(static_cast<Int128>(v.num) * c.value.den, static_cast<Int128>(c.value.num) * v.den)
+        EXPECT_EQ(static_cast<Int128>(v.num) * c.value.den,
+                  static_cast<Int128>(c.value.num) * v.den)
             << c.cents << " cents";
         EXPECT_EQ(shouldDouble(c.cents), c.doubled) << c.cents << " cents";
     }
@@ -252,9 +271,11 @@ TEST(WholePack, ReturnsAndSharesAreConsistent) {
     }
     // Collecting at once pays in proportion to the stake: the same return at every stake.
     for (int stake : kStakeCents) {
-        EXPECT_EQ(a.at(Policy::Collect, stake).ret.fraction(), a.at(Policy::Collect, 20).ret.fraction());
+        EXPECT_EQ(a.at(Policy::Collect, stake).ret.fraction(),
+                  a.at(Policy::Collect, 20).ret.fraction());
         // Doubling is a choice, so the best doubling never returns less than collecting.
-        EXPECT_GT(a.at(Policy::Double, stake).ret.value(), a.at(Policy::Collect, stake).ret.value());
+        EXPECT_GT(a.at(Policy::Double, stake).ret.value(),
+                  a.at(Policy::Collect, stake).ret.value());
     }
     // The smaller the stake, the more doublings a win can take before 10 euros.
     for (std::size_t i = 1; i < kStakeCents.size(); ++i) {

@@ -91,10 +91,10 @@ TEST(KeptSlots, TheExactDrawMatchesEveryAcceptedDrawCountedOneByOne) {
         StaleSlots kept;
     };
     const Case cases[] = {
-        {{1, 14, 30, 45, 53}, 0b11100, {0, 0, 2, 3, 4}},       // three kept codes, two draws
-        {{9, 10, 11, 40, 13}, 0b10110, {0, 12, 0, 0, 12}},     // one code kept in two slots
-        {{5, 18, 31, 44, 20}, 0b11010, {0, 6, 0, 19, 0}},      // draws before and between
-        {{5, 18, 31, 44, 20}, 0b01111, {0, 0, 0, 0, 0}},       // nothing kept: uniform
+        {{1, 14, 30, 45, 53}, 0b11100, {0, 0, 2, 3, 4}},    // three kept codes, two draws
+        {{9, 10, 11, 40, 13}, 0b10110, {0, 12, 0, 0, 12}},  // one code kept in two slots
+        {{5, 18, 31, 44, 20}, 0b11010, {0, 6, 0, 19, 0}},   // draws before and between
+        {{5, 18, 31, 44, 20}, 0b01111, {0, 0, 0, 0, 0}},    // nothing kept: uniform
     };
     for (const Case& c : cases) {
         const CategoryCounts exact = drawWithExclusions(tables(), c.deal, c.mask, c.kept);

@@ -56,7 +56,9 @@ void parallelFor(std::int64_t count, int threads, Work work) {
     for (auto& th : pool) th.join();
 }
 
-std::int64_t gcd64(std::int64_t a, std::int64_t b) { return std::gcd(a, b); }
+std::int64_t gcd64(std::int64_t a, std::int64_t b) {
+    return std::gcd(a, b);
+}
 
 Int128 gcd128(Int128 a, Int128 b) {
     if (a < 0) a = -a;
@@ -95,16 +97,20 @@ std::int64_t choose(int n, int k) {
     return r;
 }
 
-int heldCount(int mask) { return std::popcount(static_cast<unsigned>(mask)); }
+int heldCount(int mask) {
+    return std::popcount(static_cast<unsigned>(mask));
+}
 
 const char* categoryName(int category) {
     static constexpr std::array<const char*, kCategories> kNames = {
-        "no win",      "five of a kind", "straight flush",  "four of a kind", "full house",
-        "flush",       "straight",       "three of a kind", "two pairs"};
+        "no win", "five of a kind", "straight flush",  "four of a kind", "full house",
+        "flush",  "straight",       "three of a kind", "two pairs"};
     return kNames.at(static_cast<std::size_t>(category));
 }
 
-const char* policyName(Policy policy) { return policy == Policy::Collect ? "collect" : "double"; }
+const char* policyName(Policy policy) {
+    return policy == Policy::Collect ? "collect" : "double";
+}
 
 // ---- Tables ------------------------------------------------------------------------------------
 
@@ -231,8 +237,8 @@ Fraction doubledValue(std::int64_t cents) {
     if (cents >= kImmediateCents) return {cents, 1};
     const Fraction next = doubledValue(2 * cents);
     // A call wins on 28 of the 52 cards, whichever way the player calls.
-    const Fraction gamble = reduced(static_cast<Int128>(next.num) * 28,
-                                    static_cast<Int128>(next.den) * 52);
+    const Fraction gamble =
+        reduced(static_cast<Int128>(next.num) * 28, static_cast<Int128>(next.den) * 52);
     const Fraction keep{cents, 1};
     return greater(gamble, keep) ? gamble : keep;
 }
@@ -255,7 +261,8 @@ Payoffs payoffs(Policy policy, int stakeCents) {
     return pay;
 }
 
-// ---- Holds ----------------------------------------------------------------------------------------
+// ---- Holds
+// ----------------------------------------------------------------------------------------
 
 long double HoldValue::perStake(const Payoffs& pay) const {
     return static_cast<long double>(num) /
@@ -296,7 +303,8 @@ int bestHold(const HoldOutcomes& outcomes, const Payoffs& pay) {
     return best.mask;
 }
 
-// ---- Exact ratios ---------------------------------------------------------------------------------
+// ---- Exact ratios
+// ---------------------------------------------------------------------------------
 
 std::string toString(Int128 v) {
     if (v == 0) return "0";
@@ -327,7 +335,8 @@ std::string BigRatio::decimal(int factor, int decimals) const {
     return whole + "." + frac;
 }
 
-// ---- The whole pack -------------------------------------------------------------------------------
+// ---- The whole pack
+// -------------------------------------------------------------------------------
 
 const StrategyFigures& Analysis::at(Policy policy, int stakeCents) const {
     for (const auto& f : figures) {
@@ -420,7 +429,8 @@ Analysis analyse(const DrawTables& tables, int threads, bool useSymmetry,
         }
         StrategyFigures f;
         f.pay = pays[s];
-        f.ret = {total.value, static_cast<Int128>(a.deals) * lcm * pays[s].scale * pays[s].stakeCents};
+        f.ret = {total.value,
+                 static_cast<Int128>(a.deals) * lcm * pays[s].scale * pays[s].stakeCents};
         for (int c = 0; c < kCategories; ++c)
             f.categories[c] = {total.categories[c], static_cast<Int128>(a.deals) * lcm};
         for (int k = 0; k <= 5; ++k) f.held[k] = {total.held[k], a.deals};

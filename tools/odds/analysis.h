@@ -35,7 +35,7 @@ const char* categoryName(int category);
 // cards the categories of all the five-card hands that contain it. Draw counts for a hold then
 // follow by inclusion-exclusion over the dealt cards that are thrown away.
 class DrawTables {
-public:
+  public:
     explicit DrawTables(int threads);
     ~DrawTables();
     DrawTables(const DrawTables&) = delete;
@@ -48,7 +48,7 @@ public:
     // not dealt; the counts of hold `mask` add up to choose(48, 5 - heldCount(mask)).
     HoldOutcomes holdOutcomes(const Deal& deal) const;
 
-private:
+  private:
     struct Storage;
     std::unique_ptr<Storage> s_;
 };
@@ -96,7 +96,9 @@ int bestHold(const HoldOutcomes& outcomes, const Payoffs& pay);
 struct BigRatio {
     Int128 num = 0;
     Int128 den = 1;
-    long double value() const { return static_cast<long double>(num) / static_cast<long double>(den); }
+    long double value() const {
+        return static_cast<long double>(num) / static_cast<long double>(den);
+    }
     std::string fraction() const;  // reduced "num/den"
     // The value times `factor`, rounded half up to `decimals` places.
     std::string decimal(int factor, int decimals) const;
@@ -112,8 +114,8 @@ struct StrategyFigures {
 };
 
 struct Analysis {
-    std::int64_t deals = 0;           // first deals counted (2,869,685)
-    std::int64_t dealsExamined = 0;   // deals actually evaluated (fewer with the suit symmetry)
+    std::int64_t deals = 0;          // first deals counted (2,869,685)
+    std::int64_t dealsExamined = 0;  // deals actually evaluated (fewer with the suit symmetry)
     std::vector<StrategyFigures> figures;  // for each stake: Collect then Double
     const StrategyFigures& at(Policy policy, int stakeCents) const;
 };

@@ -23,7 +23,9 @@ struct Series {
     std::vector<double> values;  // per cent, one per stake
 };
 
-QString percent(double v) { return QString::number(v, 'f', 2) + " %"; }
+QString percent(double v) {
+    return QString::number(v, 'f', 2) + " %";
+}
 
 }  // namespace
 

@@ -56,17 +56,17 @@ std::string shortName(int code) {
             kSuits.at(static_cast<std::size_t>(vilkara::cardSuit(code) - 1))};
 }
 
-nlohmann::json ratioJson(const BigRatio& r) {
+nlohmann::ordered_json ratioJson(const BigRatio& r) {
     return {{"value", static_cast<double>(r.value())}, {"exact", r.fraction()}};
 }
 
-nlohmann::json toJson(const Analysis& a) {
-    nlohmann::json out;
+nlohmann::ordered_json toJson(const Analysis& a) {
+    nlohmann::ordered_json out;
     out["deals"] = a.deals;
     out["deals_examined"] = a.dealsExamined;
-    out["stakes"] = nlohmann::json::array();
+    out["stakes"] = nlohmann::ordered_json::array();
     for (int stake : kStakeCents) {
-        nlohmann::json s;
+        nlohmann::ordered_json s;
         s["stake"] = stake / 100.0;
         const Payoffs doubled = payoffs(Policy::Double, stake);
         for (int c = 1; c < kCategories; ++c) {
@@ -74,14 +74,18 @@ nlohmann::json toJson(const Analysis& a) {
             s["win_value_with_doubling"][categoryName(c)] = {
                 {"pays", stake * vilkara::kMultiplier[static_cast<std::size_t>(c)] / 100.0},
                 {"worth", static_cast<double>(v.value() / 100)},
-                {"double", shouldDouble(static_cast<std::int64_t>(stake) * vilkara::kMultiplier[c])}};
+                {"double",
+                 shouldDouble(static_cast<std::int64_t>(stake) * vilkara::kMultiplier[c])}};
         }
         for (Policy policy : {Policy::Collect, Policy::Double}) {
             const StrategyFigures& f = a.at(policy, stake);
-            nlohmann::json p;
+            nlohmann::ordered_json p;
             p["return_percent"] = std::stod(f.ret.decimal(100, 4));
             p["return"] = ratioJson(f.ret);
-            for (int c = 0; c < kCategories; ++c) p["categories"][categoryName(c)] = ratioJson(f.categories[c]);
+            for (int c = 1; c <= kCategories; ++c) {  // the pay-table rows, then no win
+                const int cat = c % kCategories;
+                p["categories"][categoryName(cat)] = ratioJson(f.categories[cat]);
+            }
             for (int k = 0; k <= 5; ++k) p["cards_held"].push_back(ratioJson(f.held[k]));
             s[policyName(policy)] = p;
         }
@@ -109,14 +113,17 @@ void printText(const Analysis& a, std::ostream& out) {
         for (int stake : kStakeCents) {
             const std::int64_t win = static_cast<std::int64_t>(stake) * vilkara::kMultiplier[c];
             char cell[32];
-            std::snprintf(cell, sizeof cell, "  %9s%c", euros(payoffs(Policy::Double, stake).cents(c)).c_str(),
+            std::snprintf(cell, sizeof cell, "  %9s%c",
+                          euros(payoffs(Policy::Double, stake).cents(c)).c_str(),
                           shouldDouble(win) ? '*' : ' ');
             out << cell;
         }
         out << "\n";
     }
     for (Policy policy : {Policy::Collect, Policy::Double}) {
-        out << "\nBest strategy, " << (policy == Policy::Collect ? "collecting every win at once" : "with the best doubling")
+        out << "\nBest strategy, "
+            << (policy == Policy::Collect ? "collecting every win at once"
+                                          : "with the best doubling")
             << ": probability of each category after the draw\n";
         out << "category          ";
         for (int stake : kStakeCents) out << "      at " << stakeText(stake);
@@ -128,7 +135,8 @@ void printText(const Analysis& a, std::ostream& out) {
             out << name;
             for (int stake : kStakeCents) {
                 char cell[32];
-                std::snprintf(cell, sizeof cell, "  %12.8Lf", a.at(policy, stake).categories[cat].value());
+                std::snprintf(cell, sizeof cell, "  %12.8Lf",
+                              a.at(policy, stake).categories[cat].value());
                 out << cell;
             }
             out << "\n";
@@ -152,20 +160,25 @@ void printHand(const DrawTables& tables, const Deal& deal, int sortStake, std::o
     out << "Deal:";
     for (int code : deal) out << "  " << shortName(code) << " (" << vilkara::cardName(code) << ")";
     out << "\n\nExpected amount collected per hand, as a multiple of the stake; best first"
-        << (sortStake ? " with the best doubling at " + stakeText(sortStake) : std::string(" when every win is collected at once"))
+        << (sortStake ? " with the best doubling at " + stakeText(sortStake)
+                      : std::string(" when every win is collected at once"))
         << ".\n";
     out << " collect";
     for (int stake : kStakeCents) out << "  dbl " << stakeText(stake);
     out << "  hold\n";
     const HoldOutcomes outcomes = tables.holdOutcomes(deal);
-    const Payoffs sortPay = payoffs(sortStake ? Policy::Double : Policy::Collect, sortStake ? sortStake : 20);
+    const Payoffs sortPay =
+        payoffs(sortStake ? Policy::Double : Policy::Collect, sortStake ? sortStake : 20);
     for (const HoldValue& h : rankHolds(outcomes, sortPay)) {
         char cell[32];
-        std::snprintf(cell, sizeof cell, "%8.4Lf", holdValue(outcomes[h.mask], h.mask, payoffs(Policy::Collect, 20)).perStake(payoffs(Policy::Collect, 20)));
+        std::snprintf(cell, sizeof cell, "%8.4Lf",
+                      holdValue(outcomes[h.mask], h.mask, payoffs(Policy::Collect, 20))
+                          .perStake(payoffs(Policy::Collect, 20)));
         out << cell;
         for (int stake : kStakeCents) {
             const Payoffs pay = payoffs(Policy::Double, stake);
-            std::snprintf(cell, sizeof cell, "  %8.4Lf", holdValue(outcomes[h.mask], h.mask, pay).perStake(pay));
+            std::snprintf(cell, sizeof cell, "  %8.4Lf",
+                          holdValue(outcomes[h.mask], h.mask, pay).perStake(pay));
             out << cell;
         }
         out << "  ";
@@ -214,7 +227,8 @@ int main(int argc, char** argv) {
             std::istringstream in(hand);
             std::vector<int> codes;
             for (int c; in >> c;) codes.push_back(c);
-            if (!in.eof() || codes.size() != 5) throw std::invalid_argument("--hand takes five card codes");
+            if (!in.eof() || codes.size() != 5)
+                throw std::invalid_argument("--hand takes five card codes");
             const Deal deal = {codes[0], codes[1], codes[2], codes[3], codes[4]};
             const DrawTables tables(threads);
             tables.containing(deal);  // rejects a code twice or out of range

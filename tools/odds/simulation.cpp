@@ -22,7 +22,9 @@ namespace {
 // Virtual time between two clicks: a brisk player, so the 15-minute game clock also ends games.
 constexpr std::int64_t kStepMs = 300;
 
-bool locked(int mask, int p) { return (mask >> p) & 1; }
+bool locked(int mask, int p) {
+    return (mask >> p) & 1;
+}
 
 // Ways to give each kept code of `codes` its own unlocked position where it is not banned.
 std::int64_t placements(const std::vector<unsigned>& banned, std::size_t next, unsigned used,
@@ -182,7 +184,8 @@ SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::
         }
         for (int tries = 0; m.bet != stake; ++tries) {
             if (tries > 5) throw std::logic_error("the stake cannot be set");
-            if (!m.click(ControlId::cmdpanos)) throw std::logic_error("the machine refused cmdpanos");
+            if (!m.click(ControlId::cmdpanos))
+                throw std::logic_error("the machine refused cmdpanos");
         }
         const Currency before = m.credits;
         if (!m.click(ControlId::cmdjako)) throw std::logic_error("the machine refused cmdjako");
@@ -198,8 +201,7 @@ SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::
         const std::array<int, 5> slots = {m.hand[6], m.hand[7], m.hand[8], m.hand[9], m.hand[10]};
         const StaleSlots kept = staleExclusions(deal, mask, slots);
         const long double uniform = holdValue(outcomes[mask], mask, pay).perStake(pay);
-        const long double machine =
-            perStake(drawWithExclusions(tables, deal, mask, kept), pay);
+        const long double machine = perStake(drawWithExclusions(tables, deal, mask, kept), pay);
         r.expectedUniform.add(uniform);
         r.expectedMachine.add(machine);
         r.staleShift.add(machine - uniform);
@@ -207,7 +209,8 @@ SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::
 
         press(ControlId::cmdjako2);
         const std::int64_t win =
-            stake.units * kMultiplier[classifyCodes({m.hand[1], m.hand[2], m.hand[3], m.hand[4], m.hand[5]})];
+            stake.units *
+            kMultiplier[classifyCodes({m.hand[1], m.hand[2], m.hand[3], m.hand[4], m.hand[5]})];
         while (m.winnings > Currency{}) {
             if (m.cmdtuplaus.enabled && shouldDouble(m.winnings.units / 100)) {
                 press(ControlId::cmdtuplaus);
@@ -219,7 +222,8 @@ SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::
         const Currency back = m.credits - (before - stake);
         // What a hand gives back is nothing or its win, doubled some number of times.
         bool possible = back.units == 0;
-        for (std::int64_t w = win; w > 0 && w <= back.units && !possible; w *= 2) possible = w == back.units;
+        for (std::int64_t w = win; w > 0 && w <= back.units && !possible; w *= 2)
+            possible = w == back.units;
         if (!possible) {
             throw std::logic_error("a hand gave back" + numbertext(back) + " euros for a win of" +
                                    numbertext(Currency{win}));
@@ -255,7 +259,8 @@ SimulationResult simulateUniform(const DrawTables& tables, int stakeCents, std::
         for (int p = 0; p < 5; ++p) {
             if (!locked(mask, p)) deal[p] = pack[5 + p];
         }
-        std::int64_t win = static_cast<std::int64_t>(stakeCents) * kMultiplier[tables.category(deal)];
+        std::int64_t win =
+            static_cast<std::int64_t>(stakeCents) * kMultiplier[tables.category(deal)];
         while (shouldDouble(win)) win = pick(1, 52) <= 28 ? 2 * win : 0;
         r.charged += stakeCents * 100;
         r.collected += win * 100;
@@ -276,7 +281,8 @@ void printSimulation(const DrawTables& tables, int stakeCents, const SimulationR
         out << buf;
     };
     char buf[200];
-    std::snprintf(buf, sizeof buf, "Stake %d.%02d, best holds and best doubling; exact return %.4Lf %%\n",
+    std::snprintf(buf, sizeof buf,
+                  "Stake %d.%02d, best holds and best doubling; exact return %.4Lf %%\n",
                   stakeCents / 100, stakeCents % 100, 100 * target);
     out << buf;
     out << "The machine, through its buttons (" << machine.hands << " hands, " << machine.games
@@ -289,7 +295,8 @@ void printSimulation(const DrawTables& tables, int stakeCents, const SimulationR
                   "  kept replacement slots move the return by %+.6Lf %% +- %.6Lf %% per hand "
                   "(%lld hands of %lld had a kept slot to avoid)\n",
                   100 * machine.staleShift.mean(), 100 * machine.staleShift.standardError(),
-                  static_cast<long long>(machine.staleHands), static_cast<long long>(machine.hands));
+                  static_cast<long long>(machine.staleHands),
+                  static_cast<long long>(machine.hands));
     out << buf;
     out << "A plain model drawing uniformly from the 48 (" << uniform.hands << " hands):\n";
     line("return played", uniform.ret);
