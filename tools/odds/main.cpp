@@ -1,7 +1,6 @@
 // odds: the machine's exact return to the player at every stake, with the best holds and the
 // best doubling; the holds of one deal; a play-through of the real machine to check the figures.
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
