@@ -167,6 +167,11 @@ public:
                 break;
             }
             if (m_->exitRequested()) startProgram();
+            if (options_.progress && s % options_.progressEvery == 0) {
+                Coverage sofar = coverage_;
+                sofar.virtualMs += m_->now();
+                options_.progress(sofar);
+            }
         }
         coverage_.virtualMs += m_->now();
         result.coverage = coverage_;

@@ -5,6 +5,7 @@
 // step is followed by a check of the machine's invariants. The test and the soak share it.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ struct Options {
     // Keep every input of the current machine's life, so a failure can be replayed from its
     // start with the replay tool.
     bool keepLog = false;
+    // Called every `progressEvery` steps with what has been covered so far (the soak's log).
+    std::function<void(const Coverage&)> progress{};
+    std::uint64_t progressEvery = 10'000'000;
 };
 
 struct Failure {

@@ -27,8 +27,11 @@ std::uint64_t stepsPerSeed() {
 class RandomPlay : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(RandomPlay, KeepsEveryInvariantThroughManyWholeGames) {
-    const std::uint64_t steps = stepsPerSeed();
-    const Result result = play(Options{GetParam(), steps});
+    Options options;
+    options.seed = GetParam();
+    options.steps = stepsPerSeed();
+    const std::uint64_t steps = options.steps;
+    const Result result = play(options);
     std::cout << "seed " << GetParam() << " covered " << summary(result.coverage) << '\n';
     ASSERT_FALSE(result.failure) << result.failure->report() << "  to replay: soak --ci --seed "
                                  << GetParam() << " --steps " << result.failure->step

@@ -55,6 +55,11 @@ int main(int argc, char** argv) {
 
     // Wall time is only reported here, never checked: it says how fast the soak ran.
     const auto start = std::chrono::steady_clock::now();
+    options.progress = [&](const Coverage& sofar) {
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cout << "after " << elapsed << " s: " << summary(sofar) << std::endl;
+    };
     const Result result = play(options);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
