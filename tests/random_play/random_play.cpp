@@ -27,16 +27,21 @@ constexpr std::int64_t kMonth = 31 * kDay;
 constexpr std::array<int, 6> kSlotLeft = {0, 333, 460, 586, 714, 844};
 constexpr std::size_t kRecent = 40;
 
-Currency total(const frmvl& m) { return m.wallet + m.credits + m.winnings; }
+Currency total(const frmvl& m) {
+    return m.wallet + m.credits + m.winnings;
+}
 
-std::string money(Currency amount) { return numbertext(amount); }
+std::string money(Currency amount) {
+    return numbertext(amount);
+}
 
 // The rule click() promises: a disabled control, or a hidden button, refuses; menufile and the
 // non-buttons have no handler.
 bool usable(const frmvl& m, Id id) {
     const Control& c = m.control(id);
     if (id == Id::menufile) return false;
-    return c.enabled && (c.kind == ControlKind::Menu || (c.kind == ControlKind::Button && c.visible));
+    return c.enabled &&
+           (c.kind == ControlKind::Menu || (c.kind == ControlKind::Button && c.visible));
 }
 
 bool isCommand(const frmvl& m, Id id) {
@@ -133,7 +138,7 @@ struct Style {
 };
 
 class Runner {
-public:
+  public:
     explicit Runner(const Options& options) : options_(options), rng_(options.seed) {}
 
     Result run() {
@@ -178,7 +183,7 @@ public:
         return result;
     }
 
-private:
+  private:
     void startProgram() {
         if (m_) coverage_.virtualMs += m_->now();
         m_ = std::make_unique<frmvl>();
@@ -238,7 +243,8 @@ private:
         const double r = uniform();
         // Anything at all, usable or not: labels, pictures, hidden and disabled buttons.
         if (r < 0.06) {
-            return click(static_cast<Id>(std::uniform_int_distribution<int>(0, kControlCount - 1)(rng_)));
+            return click(
+                static_cast<Id>(std::uniform_int_distribution<int>(0, kControlCount - 1)(rng_)));
         }
         if (options_.monthWaits) {
             // Rare, as each month in the locking step fires millions of timer ticks; a paused
@@ -379,10 +385,11 @@ private:
             }
             if (m.lblrahaa.caption != numbertext(shown)) {
                 return "game over shows " + m.lblrahaa.caption + " but the player had " +
-                       money(shown) + (callPending && byStop
-                                           ? " (Stop during the double-up's call paid the "
-                                             "doubled win " + money(expected) + ")"
-                                           : "");
+                       money(shown) +
+                       (callPending && byStop ? " (Stop during the double-up's call paid the "
+                                                "doubled win " +
+                                                    money(expected) + ")"
+                                              : "");
             }
             finalTotal_ = m.lblrahaa.caption;
             pending_ = Currency{};
@@ -399,9 +406,7 @@ private:
     }
 
     // The game clock as seconds left; it falls below 0 while a hand runs over time.
-    static std::int64_t remaining(const frmvl& m) {
-        return m.minutes.value_or(0) * 60 + m.seconds;
-    }
+    static std::int64_t remaining(const frmvl& m) { return m.minutes.value_or(0) * 60 + m.seconds; }
 
     // The game clock moves one second per tick of Timer13 and with nothing else, New Game apart.
     std::string clockProblem(const Input& input, std::int64_t before, bool ran,
@@ -551,8 +556,8 @@ private:
     // Five different real codes (the joker included) in positions 1..5.
     std::string handProblem() const {
         for (int p = 1; p <= 5; ++p) {
-            if (m_->hand[p] < 1 || m_->hand[p] > 53) return "a position holds code " +
-                                                            std::to_string(m_->hand[p]);
+            if (m_->hand[p] < 1 || m_->hand[p] > 53)
+                return "a position holds code " + std::to_string(m_->hand[p]);
             for (int q = p + 1; q <= 5; ++q) {
                 if (m_->hand[p] == m_->hand[q]) return cardName(m_->hand[p]) + " twice";
             }
@@ -572,8 +577,10 @@ private:
         const frmvl& m = *m_;
         coverage_.lowestMinutes = std::min(coverage_.lowestMinutes, m.minutes.value_or(0));
 
-        for (const auto& [name, amount] : {std::pair{"wallet", m.wallet}, {"credits", m.credits},
-                                           {"winnings", m.winnings}, {"bet", m.bet}}) {
+        for (const auto& [name, amount] : {std::pair{"wallet", m.wallet},
+                                           {"credits", m.credits},
+                                           {"winnings", m.winnings},
+                                           {"bet", m.bet}}) {
             if (amount < Currency{}) return std::string(name) + " is negative: " + money(amount);
             if (amount.units % Currency::cents(10).units != 0) {
                 return std::string(name) + " is not a whole multiple of 0.10: " + money(amount);
@@ -608,8 +615,8 @@ private:
             const Control& picture = m.control(Id::imghertta1 + (code - 1));
             if (!picture.visible) continue;
             bool placed = false;
-            for (int p = 1; p <= 5; ++p) placed = placed || (m.hand[p] == code &&
-                                                             picture.left == kSlotLeft[p]);
+            for (int p = 1; p <= 5; ++p)
+                placed = placed || (m.hand[p] == code && picture.left == kSlotLeft[p]);
             if (!placed) return cardName(code) + " shows where no position holds it";
         }
 
@@ -645,17 +652,18 @@ private:
         }
 
         // A running game.
-        const std::array<std::pair<const Control*, Currency>, 4> labels = {{
-            {&m.lblrahaa, m.wallet}, {&m.lblpelit, m.credits}, {&m.lblvoitot, m.winnings},
-            {&m.lblpanos, m.bet}}};
+        const std::array<std::pair<const Control*, Currency>, 4> labels = {
+            {{&m.lblrahaa, m.wallet},
+             {&m.lblpelit, m.credits},
+             {&m.lblvoitot, m.winnings},
+             {&m.lblpanos, m.bet}}};
         for (const auto& [label, amount] : labels) {
             if (label->caption != numbertext(amount)) {
                 return "a money label shows " + label->caption + " for " + money(amount);
             }
         }
         if (usable(m, Id::cmdjako) && (m.bet <= Currency{} || m.bet > m.credits)) {
-            return "Deal is usable with stake " + money(m.bet) + " and credits " +
-                   money(m.credits);
+            return "Deal is usable with stake " + money(m.bet) + " and credits " + money(m.credits);
         }
         if (m.paused == 1 && m.Timer13.enabled) return "the game clock runs during a pause";
         if (m.paused == 0 && !m.Timer13.enabled) return "the game clock stopped without a pause";
@@ -716,7 +724,8 @@ std::string describe(const Input& input) {
 }
 
 std::string replayLine(const Input& input) {
-    if (input.kind == Input::Kind::Advance) return "{\"advance\": " + std::to_string(input.ms) + "}";
+    if (input.kind == Input::Kind::Advance)
+        return "{\"advance\": " + std::to_string(input.ms) + "}";
     return "{\"click\": \"" + std::string(frmvl::controlName(input.id)) + "\"}";
 }
 
@@ -741,15 +750,14 @@ std::string summary(const Coverage& c) {
         << " games, " << c.coins << " coins, " << c.bets << " bets, " << c.hands << " hands, "
         << c.locks << " locks, " << c.draws << " draws, " << c.wins << " wins, " << c.doubleUps
         << " double-ups (" << c.callsWon << " calls won, " << c.callsLost << " lost), " << c.pays
-        << " pays, " << c.pauses << " pauses, " << c.resumes << " resumes, "
-        << c.dealsDuringPause << " deals during a pause; game overs: " << c.overByTime
-        << " by time (" << c.overAfterTimeUp << " of them after a hand ran over), "
-        << c.overByStop << " by Stop, " << c.overByMoney << " by running out of money; "
-        << c.monthWaitsLocking << " month-long waits in the locking step, " << c.monthWaitsPaused
-        << " in a pause; " << c.virtualMs / kDay << " virtual days "
-        << (c.virtualMs % kDay) / (60 * kMinute) << " h; longest advance "
-        << c.longestAdvanceMs / kSecond << " s; lowest game clock " << c.lowestMinutes
-        << " minutes";
+        << " pays, " << c.pauses << " pauses, " << c.resumes << " resumes, " << c.dealsDuringPause
+        << " deals during a pause; game overs: " << c.overByTime << " by time ("
+        << c.overAfterTimeUp << " of them after a hand ran over), " << c.overByStop << " by Stop, "
+        << c.overByMoney << " by running out of money; " << c.monthWaitsLocking
+        << " month-long waits in the locking step, " << c.monthWaitsPaused << " in a pause; "
+        << c.virtualMs / kDay << " virtual days " << (c.virtualMs % kDay) / (60 * kMinute)
+        << " h; longest advance " << c.longestAdvanceMs / kSecond << " s; lowest game clock "
+        << c.lowestMinutes << " minutes";
     return out.str();
 }
 
@@ -761,6 +769,8 @@ std::string Failure::report() const {
     return out.str();
 }
 
-Result play(const Options& options) { return Runner(options).run(); }
+Result play(const Options& options) {
+    return Runner(options).run();
+}
 
 }  // namespace vilkara::random_play

@@ -2,13 +2,13 @@
 // the inputs before it; `soak --ci --seed S --steps N --replay FILE` plays the same steps again
 // and writes the failing machine's inputs, from its start, for the replay tool.
 
+#include "random_play.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
-
-#include "random_play.h"
 
 namespace vilkara::random_play {
 namespace {

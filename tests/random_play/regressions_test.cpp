@@ -63,7 +63,7 @@ TEST_F(Regression, AHandDealtDuringAPauseLeavesThePauseResumable) {
         ASSERT_TRUE(click(Id::menupause));
         ASSERT_TRUE(c(Id::cmdjako).enabled);  // kept: a pause without Bet leaves Deal alone
         playHand({1, 14, 2, 15, 5}, {1, 2, 3, 4}, {33});  // two pairs at 0.20
-        if (k.doubleUp) doubleCard(3);  // a three: Big loses
+        if (k.doubleUp) doubleCard(3);                    // a three: Big loses
         for (Id id : k.after) ASSERT_TRUE(click(id));
         ASSERT_EQ(m().credits, Currency{});
         ASSERT_EQ(m().paused, 1);
