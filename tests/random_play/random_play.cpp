@@ -269,7 +269,7 @@ class Runner {
             Id id;
             double weight;
         };
-        std::array<Weighted, 22> weights = {{
+        std::array<Weighted, 20> weights = {{
             {Id::menudeal, 0.003},
             {Id::menupause, m_->paused == 1 ? 0.3 : style_.pause},
             {Id::menustop, style_.stop},
@@ -290,8 +290,6 @@ class Runner {
             {Id::cmdpieni, 1.0},
             {Id::cmdsuuri, 1.0},
             {Id::cmdvoitto, style_.pay},
-            {Id::menufile, 0.0},
-            {Id::menufile, 0.0},
         }};
         double sum = 0;
         for (auto& w : weights) {
