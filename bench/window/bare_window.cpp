@@ -1,7 +1,7 @@
 // The yardstick for the game window: plain toolkit widgets at the same places, with the same
 // fonts, captions and banner, showing what the game shows after New Game and a 2 euro coin, and
 // doing the same visible work while idle (the clock counting down each second, Deal, Pay and
-// Bet blinking: lit for 500 ms every second). No machine, no mirroring.
+// Bet blinking: lit for 500 ms every second). No machine, no mirroring, no wake-up of its own.
 
 #include <QApplication>
 #include <QLabel>
@@ -87,7 +87,10 @@ int main(int argc, char** argv) {
     auto* minutes = static_cast<QLabel*>(widgets[static_cast<std::size_t>(ControlId::lblmin)]);
     auto* seconds = static_cast<QLabel*>(widgets[static_cast<std::size_t>(ControlId::lblsek)]);
     int left = 15 * 60;
+    // Precise, as the game's one timer is: coarse timers would merge the clock's and the blink's
+    // phases into one wake-up, and the clock would then change at another moment than the game's.
     QTimer clock;
+    clock.setTimerType(Qt::PreciseTimer);
     QObject::connect(&clock, &QTimer::timeout, [&] {
         --left;
         minutes->setText(QStringLiteral(" %1").arg(left / 60));
@@ -98,6 +101,8 @@ int main(int argc, char** argv) {
     const std::array<ControlId, 3> blinking = {ControlId::cmdjako, ControlId::cmdvoitto,
                                                ControlId::cmdpanos};
     QTimer blinkOn, blinkOff;
+    blinkOn.setTimerType(Qt::PreciseTimer);
+    blinkOff.setTimerType(Qt::PreciseTimer);
     blinkOff.setSingleShot(true);
     QObject::connect(&blinkOn, &QTimer::timeout, [&] {
         for (ControlId id : blinking) {
@@ -115,7 +120,9 @@ int main(int argc, char** argv) {
                         restingColour(id));
         }
     });
-    blinkOn.start(1000);
+    // The game's blink starts with the coin, which measure.sh drops 150 ms after New Game: the
+    // same two phases, so both windows wake at the same moments.
+    QTimer::singleShot(150, Qt::PreciseTimer, &blinkOn, [&blinkOn] { blinkOn.start(1000); });
 
     state.reset();
     window.show();
