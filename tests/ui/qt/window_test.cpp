@@ -308,6 +308,29 @@ class WindowTest : public QObject {
         QVERIFY(!rig.m().lbllukittu3.visible);
     }
 
+    // Were two buttons of one access key usable at once, the key would only move the focus
+    // between them, with Alt as the toolkit does and plain alike, and click neither.
+    void sharedKeyWithTwoUsableButtonsOnlyMovesFocus() {
+        Rig rig;
+        rig.show();
+        rig.key(Qt::Key_F2);
+        rig.key(Qt::Key_E);
+        rig.m().cmdtuplaus.enabled = true;  // beside Deal: a state the rules never reach
+        rig.window->advance(0);
+        const Currency credits = rig.m().credits;
+        QWidget* deal = rig.w(ControlId::cmdjako);
+        QWidget* doubleUp = rig.w(ControlId::cmdtuplaus);
+        rig.key(Qt::Key_D);
+        QVERIFY(deal->hasFocus() || doubleUp->hasFocus());
+        QWidget* first = QApplication::focusWidget();
+        rig.key(Qt::Key_D);
+        QCOMPARE(QApplication::focusWidget(), first == deal ? doubleUp : deal);
+        rig.key(Qt::Key_D, Qt::AltModifier);
+        QVERIFY(deal->hasFocus() || doubleUp->hasFocus());
+        QCOMPARE(rig.m().credits, credits);
+        QVERIFY(rig.m().cmdjako.visible && rig.m().cmdjako.enabled);  // no deal happened
+    }
+
     // F2 starts a game; F12 pauses it (the clock stands, the coins refuse) and resumes it.
     void functionKeysStartAndPause() {
         Rig rig;
