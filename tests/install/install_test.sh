@@ -29,7 +29,8 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 
 # The installed binary alone: run from an empty directory, with the build tree out of reach.
 cd "$(mktemp -d)"
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+# The test run may force the offscreen platform for the other tests; this one needs X.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     "$1" & pid=$!
     if ! timeout 30 xdotool search --sync --name "^Vilkara\$" >/dev/null; then
         kill $pid 2>/dev/null; echo "the installed program showed no window" >&2; exit 1

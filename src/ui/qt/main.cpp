@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("vilkara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vilkara"));
     QApplication::setApplicationVersion(QStringLiteral(VILKARA_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vilkara"));
+    // The desktop matches the window to its installed entry by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VILKARA_APP_ID));
     QApplication app(argc, argv);
 
     vilkara::qt::MachineWindow window;
