@@ -44,6 +44,9 @@ inline const QColor outline{20, 18, 22};
 bool isRed(Suit suit);
 QColor suitColor(Suit suit);
 // The suit sign as a shape, point up, fitting the unit square centred on the origin.
+// A closed outline through the points, in order.
+QPainterPath polygon(std::initializer_list<QPointF> points);
+
 QPainterPath suitPath(Suit suit);
 // suitPath scaled to `height` and centred on `centre`; turned upside down when `flipped`.
 QPainterPath placedSuit(Suit suit, QPointF centre, double height, bool flipped = false);

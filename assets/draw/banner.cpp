@@ -10,43 +10,29 @@ namespace vilkara::art {
 namespace {
 
 // Letters on a cap height of 100 units; each returns its outline and advances by its width.
-QPainterPath poly(std::initializer_list<QPointF> points) {
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF& pt : points) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
-    path.closeSubpath();
-    return path;
-}
-
 QPainterPath stem() {
-    return poly({{0, 0}, {29, 0}, {29, 100}, {0, 100}});
+    return polygon({{0, 0}, {29, 0}, {29, 100}, {0, 100}});
 }
 
 QPainterPath letter(char c, double& width) {
     switch (c) {
         case 'V':
             width = 96;
-            return poly({{0, 0}, {30, 0}, {48, 66}, {66, 0}, {96, 0}, {64, 100}, {32, 100}});
+            return polygon({{0, 0}, {30, 0}, {48, 66}, {66, 0}, {96, 0}, {64, 100}, {32, 100}});
         case 'I':
             width = 29;
             return stem();
         case 'L':
             width = 74;
-            return poly({{0, 0}, {29, 0}, {29, 76}, {74, 76}, {74, 100}, {0, 100}});
+            return polygon({{0, 0}, {29, 0}, {29, 76}, {74, 76}, {74, 100}, {0, 100}});
         case 'K':
             width = 98;
             return stem()
-                .united(poly({{20, 44}, {61, 0}, {98, 0}, {44, 60}, {20, 70}}))
-                .united(poly({{56, 33}, {98, 100}, {62, 100}, {33, 58}}));
+                .united(polygon({{20, 44}, {61, 0}, {98, 0}, {44, 60}, {20, 70}}))
+                .united(polygon({{56, 33}, {98, 100}, {62, 100}, {33, 58}}));
         case 'A': {
             width = 100;
-            const QPainterPath outer = poly({{33, 0},
+            const QPainterPath outer = polygon({{33, 0},
                                              {67, 0},
                                              {100, 100},
                                              {70, 100},
@@ -54,7 +40,7 @@ QPainterPath letter(char c, double& width) {
                                              {36.5, 79},
                                              {30, 100},
                                              {0, 100}});
-            return outer.subtracted(poly({{42.5, 57}, {57.5, 57}, {50, 30}}));
+            return outer.subtracted(polygon({{42.5, 57}, {57.5, 57}, {50, 30}}));
         }
         case 'R': {
             width = 98;
@@ -74,7 +60,7 @@ QPainterPath letter(char c, double& width) {
             counter.closeSubpath();
             return stem()
                 .united(bowl)
-                .united(poly({{42, 52}, {72, 52}, {98, 100}, {66, 100}}))
+                .united(polygon({{42, 52}, {72, 52}, {98, 100}, {66, 100}}))
                 .subtracted(counter);
         }
         default:

@@ -8,6 +8,20 @@
 
 namespace vilkara::art {
 
+QPainterPath polygon(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF& pt : points) {
+        if (first)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+        first = false;
+    }
+    path.closeSubpath();
+    return path;
+}
+
 Card decodeCard(int code) {
     if (code < 1 || code > kCardCount) throw std::out_of_range("card code");
     if (code == kCardCount) return Card{Suit::Hearts, 0, true};
