@@ -183,6 +183,22 @@ class Runner {
         return result;
     }
 
+    // For the referee: a fresh machine, then inputs chosen elsewhere, one at a time.
+    void start() { startProgram(); }
+    std::string give(const Input& input) {
+        remember(++given_, input);
+        const std::string broken = step(input);
+        ++coverage_.steps;
+        return broken;
+    }
+    const frmvl& machine() const { return *m_; }
+    Coverage coverage() const {
+        Coverage c = coverage_;
+        c.virtualMs += m_->now();
+        return c;
+    }
+    std::string state() const { return stateLine(); }
+
   private:
     void startProgram() {
         if (m_) coverage_.virtualMs += m_->now();
@@ -712,6 +728,7 @@ class Runner {
     Currency stake_;        // what the hand in play was charged
     Currency pending_;      // the doubling of a double-up whose call has not been made
     std::string finalTotal_;
+    std::uint64_t given_ = 0;  // inputs the referee has been given
 };
 
 }  // namespace
@@ -769,6 +786,36 @@ std::string Failure::report() const {
 
 Result play(const Options& options) {
     return Runner(options).run();
+}
+
+struct Referee::Impl {
+    Runner runner{Options{}};
+};
+
+Referee::Referee() : impl_(std::make_unique<Impl>()) {
+    impl_->runner.start();
+}
+
+Referee::~Referee() = default;
+
+std::string Referee::step(const Input& input) {
+    return impl_->runner.give(input);
+}
+
+const frmvl& Referee::machine() const {
+    return impl_->runner.machine();
+}
+
+Coverage Referee::coverage() const {
+    return impl_->runner.coverage();
+}
+
+std::string Referee::state() const {
+    return impl_->runner.state();
+}
+
+std::string difference(const frmvl& a, const frmvl& b) {
+    return difference(snapshot(a), snapshot(b));
 }
 
 }  // namespace vilkara::random_play

@@ -6,11 +6,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/controls.h"
+
+namespace vilkara {
+class frmvl;
+}
 
 namespace vilkara::random_play {
 
@@ -74,5 +79,33 @@ struct Result {
 // Plays `steps` seeded steps on fresh machines (the core's own generator deals the cards) and
 // stops at the first broken invariant.
 Result play(const Options& options);
+
+// The same checks for inputs chosen elsewhere (the window's random-input test). The referee keeps
+// its own machine, a fresh program with the core's own generator, gives it each input and checks
+// every invariant after it; a front end given the same inputs must keep its machine equal to the
+// referee's (see difference()). After "Exit" the referee takes no more inputs.
+class Referee {
+  public:
+    Referee();
+    ~Referee();
+    Referee(const Referee&) = delete;
+    Referee& operator=(const Referee&) = delete;
+
+    // Gives `input` to the referee's machine; returns what broke, or "" when nothing did.
+    std::string step(const Input& input);
+    const frmvl& machine() const;
+    Coverage coverage() const;
+    // The machine's money, hand, clock and usable controls on one line, for a failure report.
+    std::string state() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The first thing in which two machines differ (a control by name, a timer, the money, the
+// cards, the clocks, the generator), or "" when they are the same. The scratch counters are left
+// out: they mean nothing between events.
+std::string difference(const frmvl& a, const frmvl& b);
 
 }  // namespace vilkara::random_play
