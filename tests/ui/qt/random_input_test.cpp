@@ -541,6 +541,19 @@ class RandomInputTest : public QObject {
         if (!failure.empty()) qWarning("%s", failure.c_str());
         QVERIFY2(failure.empty(), failure.substr(0, failure.find('\n')).c_str());
 
+        // A run that never reached a phase, or never clicked by some means, proves nothing of it.
+        if (eventsPerSeed() >= kEventsPerSeed) {
+            QVERIFY(c.games > 8);
+            QVERIFY(c.hands > 100);
+            QVERIFY(c.doubleUps > 5);
+            QVERIFY(c.pauses > 5);
+            QVERIFY(c.overByTime > 0);
+            for (Means means : {Means::Mouse, Means::AltKey, Means::PlainKey, Means::Space,
+                                Means::FunctionKey, Means::Menu}) {
+                QVERIFY(player.clicksBy(means) > 0);
+            }
+        }
+
         // Exit, through its action inside the event loop, ends the loop as main()'s does.
         QTimer::singleShot(0, &window, [&] { window.actionFor(Id::menuexit)->trigger(); });
         // Only a watchdog against a window that never closes; nothing here is timed.
