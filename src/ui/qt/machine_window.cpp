@@ -242,6 +242,17 @@ void MachineWindow::arm() {
     wakeUp_->start(static_cast<int>(std::max<std::int64_t>(0, *due - wall_.elapsed())));
 }
 
+bool MachineWindow::event(QEvent* e) {
+    // A held Alt+letter, F2 or F12 is one press, as a held plain letter is: the repeats are
+    // taken here, before a button's mnemonic or a menu command's key (both repeat by default)
+    // can act again, and arrive as repeated key presses that keyPressEvent passes over.
+    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
+        e->accept();
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
 void MachineWindow::keyPressEvent(QKeyEvent* e) {
     const auto modifiers = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (modifiers == Qt::NoModifier && e->text().size() == 1) {

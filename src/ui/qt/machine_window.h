@@ -38,6 +38,7 @@ class MachineWindow final : public QMainWindow {
     std::optional<std::int64_t> armedFor() const { return armedFor_; }
 
   protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

@@ -133,6 +133,21 @@ Qt::Key keyOf(QChar accessKey) {
     return static_cast<Qt::Key>(Qt::Key_A + (c - u'a'));
 }
 
+// A key held down: its press, `repeats` auto-repeated presses, each to wherever the keyboard is
+// by then, and its release.
+void holdKey(QWidget& window, Qt::Key k, Qt::KeyboardModifiers modifiers, int repeats) {
+    const auto focus = [&window] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w : &window;
+    };
+    QTest::keyPress(focus(), k, modifiers);
+    const QString text = QKeySequence(k).toString().toLower();
+    for (int r = 0; r < repeats; ++r) {
+        QTest::simulateEvent(focus(), true, k, modifiers, text.size() == 1 ? text : " ", true);
+    }
+    QTest::keyRelease(focus(), k, modifiers);
+}
+
 enum class Means { Mouse, AltKey, PlainKey, Space, FunctionKey, Menu, Clock };
 constexpr std::size_t kMeans = 7;
 
@@ -152,12 +167,12 @@ class Player {
     // Plays `events` events; returns the report of the first failure, or "".
     std::string play(int events) {
         if (auto d = random_play::difference(window_.machine(), referee_.machine()); !d.empty()) {
-            return report(0, "a fresh window's machine differs from a fresh machine in " + d);
+            return report("a fresh window's machine differs from a fresh machine in " + d);
         }
-        if (auto bad = mirrorProblem(window_); !bad.empty()) return report(0, bad);
+        if (auto bad = mirrorProblem(window_); !bad.empty()) return report(bad);
         for (int e = 1; e <= events; ++e) {
             const std::string broken = event();
-            if (!broken.empty()) return report(e, broken);
+            if (!broken.empty()) return report(broken);
         }
         return {};
     }
@@ -177,8 +192,9 @@ class Player {
     }
     int clicksBy(Means means) const { return counts_[static_cast<std::size_t>(means)].clicks; }
     Referee& referee() { return referee_; }
-    std::string report(int step, const std::string& what) const {
-        std::string out = "seed " + std::to_string(seed_) + ", event " + std::to_string(step) +
+    // Events are numbered as the recent list numbers them (a held button is two: press, release).
+    std::string report(const std::string& what) const {
+        std::string out = "seed " + std::to_string(seed_) + ", event " + std::to_string(events_) +
                           ": " + what + "\n  state: " + referee_.state() + "\n  recent events:\n";
         for (const std::string& r : recent_) out += "    " + r + '\n';
         return out;
@@ -276,6 +292,16 @@ class Player {
             return commandByMouse(any == Id::menuexit ? Id::menufile : any);
         }
         if (r < style_.advance + 0.17) return key(randomKey(), uniform() < 0.4);
+        if (r < style_.advance + 0.19) {
+            // A held key, most often that of a usable button.
+            const std::optional<Id> button = chooseButton();
+            const bool own = button && uniform() < 0.8;
+            const Qt::Key k = own ? keyOf(qt::accessKey(m().control(*button).caption))
+                                  : static_cast<Qt::Key>(Qt::Key_A + below(26));
+            const double which = uniform();
+            const Qt::Key held = which < 0.2 ? Qt::Key_Space : which < 0.25 ? Qt::Key_F12 : k;
+            return key(held, held != Qt::Key_F12 && uniform() < 0.4, 1 + below(3));
+        }
         const double c = uniform();
         if (c < (m().paused == 1 ? 0.25 : style_.pause)) {
             return uniform() < 0.5 ? command(Id::menupause) : key(Qt::Key_F12, false);
@@ -397,7 +423,8 @@ class Player {
                      });
     }
 
-    std::string key(Qt::Key k, bool alt) {
+    // A key typed, or held for `repeats` auto-repeated presses: a held key is one press.
+    std::string key(Qt::Key k, bool alt, int repeats = 0) {
         QWidget* focused = QApplication::focusWidget();
         QWidget* target = focused ? focused : &window_;
         Expected expected;
@@ -424,14 +451,18 @@ class Player {
             }
         }
         const std::string keyName = QKeySequence(k).toString().toStdString();
-        std::string what = std::string(alt ? "Alt+" : "") + keyName + " to " +
-                           (focused ? focused->objectName().toStdString() : "the window");
+        std::string what = std::string(alt ? "Alt+" : "") + keyName +
+                           (repeats ? " held for " + std::to_string(repeats) + " repeats" : "") +
+                           " to " + (focused ? focused->objectName().toStdString() : "the window");
         const Means means = k == Qt::Key_Space                    ? Means::Space
                             : k == Qt::Key_F2 || k == Qt::Key_F12 ? Means::FunctionKey
                             : alt                                 ? Means::AltKey
                                                                   : Means::PlainKey;
-        return apply(means, what, expected,
-                     [&] { QTest::keyClick(target, k, alt ? Qt::AltModifier : Qt::NoModifier); });
+        const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+        return apply(means, what, expected, [&] {
+            if (repeats == 0) return QTest::keyClick(target, k, modifiers);
+            holdKey(window_, k, modifiers, repeats);
+        });
     }
 
     // Sends one event, gives the referee what it should cause, and checks everything.
@@ -516,6 +547,44 @@ class RandomInputTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // A held Alt+letter presses once, as a held plain letter does: a held Alt+D dealt and then
+    // drew with the second Deal of the same key, a held Alt+C dropped coin after coin, a held
+    // Alt+4 toggled the lock on and off, and a held F12 paused and resumed. Found by random
+    // input, seeds 1 (event 204), 2 (244) and 3 (29).
+    void heldAccessKeyPressesOnce_data() {
+        QTest::addColumn<bool>("alt");
+        QTest::newRow("Alt+letter") << true;
+        QTest::newRow("plain letter") << false;
+    }
+    void heldAccessKeyPressesOnce() {
+        QFETCH(bool, alt);
+        const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+        MachineWindow window(std::make_unique<MachineRandom>(), MachineWindow::Clock::Manual);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const frmvl& m = window.machine();
+        QTest::keyClick(&window, Qt::Key_F2);
+
+        holdKey(window, Qt::Key_C, modifiers, 3);  // Drop 50 &Cents
+        QCOMPARE(m.credits, Currency::cents(50));
+
+        holdKey(window, Qt::Key_F12, Qt::NoModifier, 3);  // Pause, a menu command's key
+        QCOMPARE(m.paused, std::int16_t{1});
+        holdKey(window, Qt::Key_F12, Qt::NoModifier, 2);
+        QCOMPARE(m.paused, std::int16_t{0});
+
+        holdKey(window, Qt::Key_D, modifiers, 3);  // &Deal, then the second &Deal in its place
+        QCOMPARE(m.credits, Currency::cents(30));
+        QVERIFY(m.cmdjako2.visible);
+        QVERIFY(m.cmdlukitse1.enabled);  // the hand still waits for its draw
+
+        holdKey(window, Qt::Key_4, modifiers, 3);  // Lock&4
+        QVERIFY(m.lbllukittu4.visible);
+
+        QCOMPARE(mirrorProblem(window), std::string());
+    }
+
     void everyEventIsMirroredExactly_data() {
         QTest::addColumn<quint64>("seed");
         // A fixed list, so a failure in CI is the same failure everywhere.
