@@ -519,7 +519,9 @@ class Player {
         if (shown.empty()) return {};
         const Id id = shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
         const Rgb back = m().control(id).back;
-        const QColor painted = window_.widgetFor(id)->grab().toImage().pixelColor(3, 3);
+        const QImage image = window_.widgetFor(id)->grab().toImage();
+        const int at = static_cast<int>(std::lround(3 * image.devicePixelRatio()));
+        const QColor painted = image.pixelColor(at, at);
         if (painted != QColor(back.r, back.g, back.b)) {
             return name(id) + " paints " + painted.name().toStdString() +
                    " where its control says " + QColor(back.r, back.g, back.b).name().toStdString();
