@@ -16,7 +16,7 @@
 namespace vilkara {
 
 class frmvl {
-public:
+  public:
     // The program's own generator unless a test or a replay brings a scripted one.
     explicit frmvl(std::unique_ptr<RandomSource> random = std::make_unique<MachineRandom>());
     frmvl(const frmvl&) = delete;
@@ -132,9 +132,10 @@ public:
     // The shared rule of the idle test: no hand, offered win or double-up card is waiting.
     bool idle() const;
 
-private:
+  private:
     double rnd();
     void insertCoin(Currency amount, ControlId picture, Timer& first, Timer& second);
+    void clearPlay(bool coinsEnabled);
     void toggleLock(ControlId label);
     void coinFrameEnds(ControlId whole, ControlId sunk, Timer& self);
     void coinSunk(ControlId sunk, Timer& self);

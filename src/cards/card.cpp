@@ -5,9 +5,9 @@
 namespace vilkara {
 
 std::string cardName(int code) {
-    static constexpr std::array<const char*, 14> kRanks = {
-        "", "Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten",
-        "Jack", "Queen", "King"};
+    static constexpr std::array<const char*, 14> kRanks = {"",     "Ace",  "Two",   "Three", "Four",
+                                                           "Five", "Six",  "Seven", "Eight", "Nine",
+                                                           "Ten",  "Jack", "Queen", "King"};
     static constexpr std::array<const char*, 5> kSuits = {"", "hearts", "diamonds", "clubs",
                                                           "spades"};
     if (code == kJoker) return "Joker";

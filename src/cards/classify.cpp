@@ -11,11 +11,15 @@ namespace {
 
 using H = SortedHand;
 
-bool joker(const H& h) { return h.R[1] == kJokerRank; }
+bool joker(const H& h) {
+    return h.R[1] == kJokerRank;
+}
 bool allSuited(const H& h) {
     return h.S[1] == h.S[2] && h.S[2] == h.S[3] && h.S[3] == h.S[4] && h.S[4] == h.S[5];
 }
-bool fourSuited(const H& h) { return h.S[2] == h.S[3] && h.S[3] == h.S[4] && h.S[4] == h.S[5]; }
+bool fourSuited(const H& h) {
+    return h.S[2] == h.S[3] && h.S[3] == h.S[4] && h.S[4] == h.S[5];
+}
 bool runOfFive(const H& h) {
     return h.R[1] == h.R[2] + 1 && h.R[1] == h.R[3] + 2 && h.R[1] == h.R[4] + 3 &&
            h.R[1] == h.R[5] + 4;
@@ -23,7 +27,9 @@ bool runOfFive(const H& h) {
 bool ranksAre(const H& h, int a, int b, int c, int d, int e) {
     return h.R[1] == a && h.R[2] == b && h.R[3] == c && h.R[4] == d && h.R[5] == e;
 }
-bool tenToAce(const H& h) { return ranksAre(h, 13, 12, 11, 10, 1); }
+bool tenToAce(const H& h) {
+    return ranksAre(h, 13, 12, 11, 10, 1);
+}
 bool fourAre(const H& h, int b, int c, int d, int e) {
     return h.R[2] == b && h.R[3] == c && h.R[4] == d && h.R[5] == e;
 }
@@ -42,9 +48,15 @@ bool jokerStraight(const H& h) {
     return j1 || j2 || j3 || j4 || j5 || j6 || j7 || j8;
 }
 
-bool eq(const H& h, int a, int b) { return h.R[a] == h.R[b]; }
-bool eq3(const H& h, int a, int b, int c) { return eq(h, a, b) && eq(h, b, c); }
-bool eq4(const H& h, int a, int b, int c, int d) { return eq3(h, a, b, c) && eq(h, c, d); }
+bool eq(const H& h, int a, int b) {
+    return h.R[a] == h.R[b];
+}
+bool eq3(const H& h, int a, int b, int c) {
+    return eq(h, a, b) && eq(h, b, c);
+}
+bool eq4(const H& h, int a, int b, int c, int d) {
+    return eq3(h, a, b, c) && eq(h, c, d);
+}
 
 // clang-format off
 constexpr HandPattern kPatterns[] = {
@@ -78,7 +90,9 @@ constexpr HandPattern kPatterns[] = {
 
 }  // namespace
 
-std::span<const HandPattern> handPatterns() { return kPatterns; }
+std::span<const HandPattern> handPatterns() {
+    return kPatterns;
+}
 
 int classify(const SortedHand& hand) {
     for (const auto& p : kPatterns) {

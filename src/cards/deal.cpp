@@ -30,13 +30,25 @@ void frmvl::lukitus() {
 }
 
 // The lock state lives only in the label's visibility.
-void frmvl::toggleLock(ControlId label) { control(label).visible = !control(label).visible; }
+void frmvl::toggleLock(ControlId label) {
+    control(label).visible = !control(label).visible;
+}
 
-void frmvl::cmdlukitse1_Click() { toggleLock(ControlId::lbllukittu1); }
-void frmvl::cmdlukitse2_Click() { toggleLock(ControlId::lbllukittu2); }
-void frmvl::cmdlukitse3_Click() { toggleLock(ControlId::lbllukittu3); }
-void frmvl::cmdlukitse4_Click() { toggleLock(ControlId::lbllukittu4); }
-void frmvl::cmdlukitse5_Click() { toggleLock(ControlId::lbllukittu5); }
+void frmvl::cmdlukitse1_Click() {
+    toggleLock(ControlId::lbllukittu1);
+}
+void frmvl::cmdlukitse2_Click() {
+    toggleLock(ControlId::lbllukittu2);
+}
+void frmvl::cmdlukitse3_Click() {
+    toggleLock(ControlId::lbllukittu3);
+}
+void frmvl::cmdlukitse4_Click() {
+    toggleLock(ControlId::lbllukittu4);
+}
+void frmvl::cmdlukitse5_Click() {
+    toggleLock(ControlId::lbllukittu5);
+}
 
 void frmvl::cmdjako2_Click() {
     nollaus();

@@ -6,7 +6,9 @@ namespace vilkara {
 
 namespace {
 // floor(r * 53) in double precision: exact for the generator's 24-bit values.
-std::int16_t cardFrom(double r) { return static_cast<std::int16_t>(std::floor(r * 53.0) + 1); }
+std::int16_t cardFrom(double r) {
+    return static_cast<std::int16_t>(std::floor(r * 53.0) + 1);
+}
 }  // namespace
 
 void frmvl::arvokortti() {

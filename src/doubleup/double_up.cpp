@@ -28,8 +28,12 @@ void frmvl::cmdtuplaus_Click() {
 }
 
 // Small wins on ace to seven, Big on seven to king: the seven wins both ways.
-void frmvl::cmdpieni_Click() { callDoubleUp(ranks[3] <= 7); }
-void frmvl::cmdsuuri_Click() { callDoubleUp(ranks[3] >= 7); }
+void frmvl::cmdpieni_Click() {
+    callDoubleUp(ranks[3] <= 7);
+}
+void frmvl::cmdsuuri_Click() {
+    callDoubleUp(ranks[3] >= 7);
+}
 
 void frmvl::callDoubleUp(bool correct) {
     asetakortti1();

@@ -61,10 +61,13 @@ void frmvl::menustop_Click() {
     gameover();
 }
 
-void frmvl::menuexit_Click() { exitRequested_ = true; }
+void frmvl::menuexit_Click() {
+    exitRequested_ = true;
+}
 
-void frmvl::gameover() {
-    disable(Timer13);
+// The start and the end of a game both leave no hand in play: every play button off with the
+// first Deal showing, the coins as the caller wants them, every button at rest, nothing locked.
+void frmvl::clearPlay(bool coinsEnabled) {
     cmdjako.enabled = false;
     cmdjako.visible = true;
     cmdjako2.enabled = false;
@@ -74,9 +77,14 @@ void frmvl::gameover() {
         control(b).enabled = false;
     }
     for (int p = 0; p < 5; ++p) control(ControlId::cmdlukitse1 + p).enabled = false;
-    for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).enabled = false;
+    for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).enabled = coinsEnabled;
     for (const auto& b : kGameButtons) control(b.id).back = b.rest;
     for (int p = 0; p < 5; ++p) control(ControlId::lbllukittu1 + p).visible = false;
+}
+
+void frmvl::gameover() {
+    disable(Timer13);
+    clearPlay(false);
     lblcredits.visible = lblwon.visible = lblante.visible = false;
     lblpelit.visible = lblvoitot.visible = false;
     for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).visible = false;

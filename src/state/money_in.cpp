@@ -22,10 +22,18 @@ void frmvl::insertCoin(Currency amount, ControlId picture, Timer& first, Timer& 
     panos();
 }
 
-void frmvl::cmdinsert1_Click() { insertCoin(Currency::euros(2), ControlId::img1, Timer1, Timer2); }
-void frmvl::cmdinsert2_Click() { insertCoin(Currency::euros(1), ControlId::img3, Timer3, Timer4); }
-void frmvl::cmdinsert3_Click() { insertCoin(Currency::cents(50), ControlId::img5, Timer5, Timer6); }
-void frmvl::cmdinsert4_Click() { insertCoin(Currency::cents(20), ControlId::img7, Timer7, Timer8); }
+void frmvl::cmdinsert1_Click() {
+    insertCoin(Currency::euros(2), ControlId::img1, Timer1, Timer2);
+}
+void frmvl::cmdinsert2_Click() {
+    insertCoin(Currency::euros(1), ControlId::img3, Timer3, Timer4);
+}
+void frmvl::cmdinsert3_Click() {
+    insertCoin(Currency::cents(50), ControlId::img5, Timer5, Timer6);
+}
+void frmvl::cmdinsert4_Click() {
+    insertCoin(Currency::cents(20), ControlId::img7, Timer7, Timer8);
+}
 
 void frmvl::panos() {
     if (credits >= Currency::cents(20) && bet == Currency{}) {

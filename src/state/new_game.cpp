@@ -1,7 +1,6 @@
 #include "cards/pay_table.h"
 #include "frmvl.h"
 #include "state/numbertext.h"
-#include "ui/game_buttons.h"
 
 namespace vilkara {
 
@@ -26,18 +25,7 @@ void frmvl::menudeal_Click() {
     menustop.enabled = true;
     menupause.enabled = true;
 
-    cmdjako.enabled = false;
-    cmdjako.visible = true;
-    cmdjako2.enabled = false;
-    cmdjako2.visible = false;
-    for (ControlId b : {ControlId::cmdpanos, ControlId::cmdtuplaus, ControlId::cmdpieni,
-                        ControlId::cmdsuuri, ControlId::cmdvoitto}) {
-        control(b).enabled = false;
-    }
-    for (int p = 0; p < 5; ++p) control(ControlId::cmdlukitse1 + p).enabled = false;
-    for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).enabled = true;
-    for (const auto& b : kGameButtons) control(b.id).back = b.rest;
-    for (int p = 0; p < 5; ++p) control(ControlId::lbllukittu1 + p).visible = false;
+    clearPlay(true);
 
     wallet = Currency::euros(10);
     winnings = Currency{};

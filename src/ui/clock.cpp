@@ -12,7 +12,9 @@ void frmvl::enable(Timer& t) {
     t.due = now_ + t.interval;
 }
 
-void frmvl::disable(Timer& t) { t.enabled = false; }
+void frmvl::disable(Timer& t) {
+    t.enabled = false;
+}
 
 std::optional<std::int64_t> frmvl::nextDue() const {
     std::optional<std::int64_t> next;
@@ -24,7 +26,9 @@ std::optional<std::int64_t> frmvl::nextDue() const {
     return next;
 }
 
-void frmvl::advance(std::int64_t ms) { advanceTo(now_ + ms); }
+void frmvl::advance(std::int64_t ms) {
+    advanceTo(now_ + ms);
+}
 
 void frmvl::advanceTo(std::int64_t t) {
     for (;;) {
@@ -63,55 +67,112 @@ double frmvl::rnd() {
     return random_->next();
 }
 
-void frmvl::Timer9_Timer() { i = static_cast<std::int64_t>(std::floor(rnd() * 53)); }
+void frmvl::Timer9_Timer() {
+    i = static_cast<std::int64_t>(std::floor(rnd() * 53));
+}
 
 void frmvl::fire(int number) {
     switch (number) {
-        case 1: return Timer1_Timer();
-        case 2: return Timer2_Timer();
-        case 3: return Timer3_Timer();
-        case 4: return Timer4_Timer();
-        case 5: return Timer5_Timer();
-        case 6: return Timer6_Timer();
-        case 7: return Timer7_Timer();
-        case 8: return Timer8_Timer();
-        case 9: return Timer9_Timer();
-        case 10: return Timer10_Timer();
-        case 11: return Timer11_Timer();
-        case 12: return Timer12_Timer();
-        case 13: return Timer13_Timer();
-        default: return;
+        case 1:
+            return Timer1_Timer();
+        case 2:
+            return Timer2_Timer();
+        case 3:
+            return Timer3_Timer();
+        case 4:
+            return Timer4_Timer();
+        case 5:
+            return Timer5_Timer();
+        case 6:
+            return Timer6_Timer();
+        case 7:
+            return Timer7_Timer();
+        case 8:
+            return Timer8_Timer();
+        case 9:
+            return Timer9_Timer();
+        case 10:
+            return Timer10_Timer();
+        case 11:
+            return Timer11_Timer();
+        case 12:
+            return Timer12_Timer();
+        case 13:
+            return Timer13_Timer();
+        default:
+            return;
     }
 }
 
 bool frmvl::click(ControlId id) {
     catchUpStirring();
     const Control& c = control(id);
-    const bool usable = c.enabled && (c.kind == ControlKind::Menu ||
-                                      (c.kind == ControlKind::Button && c.visible));
+    const bool usable =
+        c.enabled && (c.kind == ControlKind::Menu || (c.kind == ControlKind::Button && c.visible));
     if (!usable) return false;
     switch (id) {
-        case ControlId::menudeal: menudeal_Click(); break;
-        case ControlId::menupause: menupause_Click(); break;
-        case ControlId::menustop: menustop_Click(); break;
-        case ControlId::menuexit: menuexit_Click(); break;
-        case ControlId::cmdinsert1: cmdinsert1_Click(); break;
-        case ControlId::cmdinsert2: cmdinsert2_Click(); break;
-        case ControlId::cmdinsert3: cmdinsert3_Click(); break;
-        case ControlId::cmdinsert4: cmdinsert4_Click(); break;
-        case ControlId::cmdlukitse1: cmdlukitse1_Click(); break;
-        case ControlId::cmdlukitse2: cmdlukitse2_Click(); break;
-        case ControlId::cmdlukitse3: cmdlukitse3_Click(); break;
-        case ControlId::cmdlukitse4: cmdlukitse4_Click(); break;
-        case ControlId::cmdlukitse5: cmdlukitse5_Click(); break;
-        case ControlId::cmdvoitto: cmdvoitto_Click(); break;
-        case ControlId::cmdpieni: cmdpieni_Click(); break;
-        case ControlId::cmdsuuri: cmdsuuri_Click(); break;
-        case ControlId::cmdtuplaus: cmdtuplaus_Click(); break;
-        case ControlId::cmdpanos: cmdpanos_Click(); break;
-        case ControlId::cmdjako: cmdjako_Click(); break;
-        case ControlId::cmdjako2: cmdjako2_Click(); break;
-        default: return false;  // menufile has no handler
+        case ControlId::menudeal:
+            menudeal_Click();
+            break;
+        case ControlId::menupause:
+            menupause_Click();
+            break;
+        case ControlId::menustop:
+            menustop_Click();
+            break;
+        case ControlId::menuexit:
+            menuexit_Click();
+            break;
+        case ControlId::cmdinsert1:
+            cmdinsert1_Click();
+            break;
+        case ControlId::cmdinsert2:
+            cmdinsert2_Click();
+            break;
+        case ControlId::cmdinsert3:
+            cmdinsert3_Click();
+            break;
+        case ControlId::cmdinsert4:
+            cmdinsert4_Click();
+            break;
+        case ControlId::cmdlukitse1:
+            cmdlukitse1_Click();
+            break;
+        case ControlId::cmdlukitse2:
+            cmdlukitse2_Click();
+            break;
+        case ControlId::cmdlukitse3:
+            cmdlukitse3_Click();
+            break;
+        case ControlId::cmdlukitse4:
+            cmdlukitse4_Click();
+            break;
+        case ControlId::cmdlukitse5:
+            cmdlukitse5_Click();
+            break;
+        case ControlId::cmdvoitto:
+            cmdvoitto_Click();
+            break;
+        case ControlId::cmdpieni:
+            cmdpieni_Click();
+            break;
+        case ControlId::cmdsuuri:
+            cmdsuuri_Click();
+            break;
+        case ControlId::cmdtuplaus:
+            cmdtuplaus_Click();
+            break;
+        case ControlId::cmdpanos:
+            cmdpanos_Click();
+            break;
+        case ControlId::cmdjako:
+            cmdjako_Click();
+            break;
+        case ControlId::cmdjako2:
+            cmdjako2_Click();
+            break;
+        default:
+            return false;  // menufile has no handler
     }
     return true;
 }

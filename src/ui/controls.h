@@ -42,6 +42,7 @@ struct Timer {
     std::int64_t due = 0;
 };
 
+// clang-format off
 // Every control of the window, in the order the front end stacks them (later ones on top:
 // Lblver over the banner, the coin pictures over the tray).
 #define VILKARA_CONTROLS(X)                                                                        \
@@ -75,6 +76,7 @@ struct Timer {
 #define VILKARA_TIMERS(X)                                                                          \
     X(Timer1) X(Timer2) X(Timer3) X(Timer4) X(Timer5) X(Timer6) X(Timer7) X(Timer8) X(Timer9)      \
     X(Timer10) X(Timer11) X(Timer12) X(Timer13)
+// clang-format on
 
 enum class ControlId : std::uint8_t {
 #define VILKARA_ENUM(name) name,

@@ -59,8 +59,8 @@ Control button(const char* caption, int left, int top, int width, int height, Rg
     return c;
 }
 
-Control label(const char* caption, int left, int top, int width, int height, Rgb fore, FontRole font,
-              Align align, bool visible, Rgb back = kBlack) {
+Control label(const char* caption, int left, int top, int width, int height, Rgb fore,
+              FontRole font, Align align, bool visible, Rgb back = kBlack) {
     Control c;
     c.kind = ControlKind::Label;
     c.caption = caption;
@@ -90,10 +90,10 @@ Control line(double x1, double y1, double x2, double y2) {
 }
 
 constexpr std::array<const char*, 8> kHandNames = {
-    "Five of a kind", "Straight flush", "Four of a kind", "Full house",
+    "Five of a kind", "Straight flush", "Four of a kind",  "Full house",
     "Flush",          "Straight",       "Three of a kind", "Two pairs"};
-constexpr std::array<const char*, 8> kDesignAmounts = {"4", "3", "2", "1,6", "1,2", "0,8", "0,4",
-                                                       "0,4"};
+constexpr std::array<const char*, 8> kDesignAmounts = {"4",   "3",   "2",   "1,6",
+                                                       "1,2", "0,8", "0,4", "0,4"};
 constexpr std::array<int, 5> kColumnLefts = {336, 464, 592, 720, 848};
 
 void designState(frmvl& f) {
@@ -105,8 +105,8 @@ void designState(frmvl& f) {
 
     f.imgotsikko = picture(0, 0, 800, 200, true);
     f.Lblver = label("Ver. 1.01", 32, 184, 121, 25, kGreen, FontRole::Value, Align::Left, true);
-    f.Label1 = label("\u00a9 2026 The Vilkara makers", 448, 472, 385, 25, kGreen,
-                     FontRole::Credits, Align::Centre, true);
+    f.Label1 = label("\u00a9 2026 The Vilkara makers", 448, 472, 385, 25, kGreen, FontRole::Credits,
+                     Align::Centre, true);
     f.Lblpause = label("Paused!", 224, 208, 89, 25, kRed, FontRole::Value, Align::Left, false);
 
     f.lbleuros = label("Euros:", 8, 248, 185, 33, kYellow, FontRole::Heading, Align::Centre, false);
@@ -131,9 +131,8 @@ void designState(frmvl& f) {
         const int top = 48 + 16 * r;
         f.control(ControlId::lblwinc1 + r) =
             label(kHandNames[r], 800, top, 81, 17, kYellow, FontRole::Default, Align::Left, false);
-        f.control(ControlId::lblwinch1 + r) =
-            label(kDesignAmounts[r], 880, top, 25, 17, kYellow, FontRole::Default, Align::Left,
-                  false);
+        f.control(ControlId::lblwinch1 + r) = label(kDesignAmounts[r], 880, top, 25, 17, kYellow,
+                                                    FontRole::Default, Align::Left, false);
         f.control(ControlId::lbleuro1 + r) =
             label("Eur", 904, top, 33, 17, kYellow, FontRole::Default, Align::Left, false);
     }
@@ -145,8 +144,8 @@ void designState(frmvl& f) {
     constexpr std::array<const char*, 5> kLockCaptions = {"Lock&1", "Lock&2", "Lock&3", "Lock&4",
                                                           "Lock&5"};
     for (int p = 0; p < 5; ++p) {
-        f.control(ControlId::cmdlukitse1 + p) = button(kLockCaptions[p], kColumnLefts[p], 416, 97,
-                                                       49, Rgb{128, 0, 0}, p, true, false);
+        f.control(ControlId::cmdlukitse1 + p) =
+            button(kLockCaptions[p], kColumnLefts[p], 416, 97, 49, Rgb{128, 0, 0}, p, true, false);
     }
     f.cmdvoitto = button("&Pay", 208, 504, 97, 49, Rgb{0, 64, 64}, 10, true, false);
     f.cmdpieni = button("&Small", 336, 504, 97, 49, Rgb{128, 64, 0}, 5, true, false);
@@ -173,7 +172,7 @@ void designState(frmvl& f) {
     f.img7 = picture(56, 416, 86, 88, false);
     f.img8 = picture(56, 416, 86, 88, false);
 
-    constexpr std::array<int, kTimerCount> kIntervals = {300, 400, 300, 400, 300, 400, 300,
+    constexpr std::array<int, kTimerCount> kIntervals = {300, 400, 300,  400, 300,  400, 300,
                                                          400, 5,   1000, 500, 2000, 1000};
     for (int t = 1; t <= kTimerCount; ++t) f.timer(t) = Timer{kIntervals[t - 1], false, 0};
     f.enable(f.Timer9);
@@ -186,16 +185,22 @@ frmvl::frmvl(std::unique_ptr<RandomSource> random) : random_(std::move(random)) 
     designState(*this);
 }
 
-Control& frmvl::control(ControlId id) { return this->*kMembers[static_cast<std::size_t>(id)]; }
+Control& frmvl::control(ControlId id) {
+    return this->*kMembers[static_cast<std::size_t>(id)];
+}
 const Control& frmvl::control(ControlId id) const {
     return this->*kMembers[static_cast<std::size_t>(id)];
 }
-Timer& frmvl::timer(int number) { return this->*kTimers[static_cast<std::size_t>(number - 1)]; }
+Timer& frmvl::timer(int number) {
+    return this->*kTimers[static_cast<std::size_t>(number - 1)];
+}
 const Timer& frmvl::timer(int number) const {
     return this->*kTimers[static_cast<std::size_t>(number - 1)];
 }
 
-std::string_view frmvl::controlName(ControlId id) { return kNames[static_cast<std::size_t>(id)]; }
+std::string_view frmvl::controlName(ControlId id) {
+    return kNames[static_cast<std::size_t>(id)];
+}
 
 std::optional<ControlId> frmvl::findControl(std::string_view name) {
     for (std::size_t c = 0; c < kNames.size(); ++c) {

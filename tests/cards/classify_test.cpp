@@ -1,22 +1,41 @@
+#include "cards/classify.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "cards/card.h"
-#include "cards/classify.h"
 #include "machine.h"
 
 namespace vilkara::testing {
 namespace {
 
 // Card codes by rank (1 ace .. 13 king) and suit.
-constexpr int H(int rank) { return rank; }
-constexpr int D(int rank) { return 13 + rank; }
-constexpr int C(int rank) { return 26 + rank; }
-constexpr int S(int rank) { return 39 + rank; }
+constexpr int H(int rank) {
+    return rank;
+}
+constexpr int D(int rank) {
+    return 13 + rank;
+}
+constexpr int C(int rank) {
+    return 26 + rank;
+}
+constexpr int S(int rank) {
+    return 39 + rank;
+}
 constexpr int J = kJoker;
 
-enum Category { None, FiveKind, StraightFlush, FourKind, FullHouse, Flush, Straight, Three, TwoPairs };
+enum Category {
+    None,
+    FiveKind,
+    StraightFlush,
+    FourKind,
+    FullHouse,
+    Flush,
+    Straight,
+    Three,
+    TwoPairs
+};
 
 struct Case {
     std::array<int, 5> codes;

@@ -10,7 +10,7 @@ namespace {
 using Id = ControlId;
 
 class Drawing : public Machine {
-protected:
+  protected:
     std::array<int, 5> positions() {
         return {m().hand[1], m().hand[2], m().hand[3], m().hand[4], m().hand[5]};
     }

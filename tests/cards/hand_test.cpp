@@ -16,10 +16,8 @@ const std::initializer_list<int> kFiveOfAKind = {53, 1, 14, 27, 40};
 const std::initializer_list<int> kTwoPairs = {9, 48, 18, 31, 13};
 
 class Hand : public Machine {
-protected:
-    void holdWhole(std::initializer_list<int> deal) {
-        playHand(deal, {1, 2, 3, 4, 5}, {});
-    }
+  protected:
+    void holdWhole(std::initializer_list<int> deal) { playHand(deal, {1, 2, 3, 4, 5}, {}); }
     bool on(Id id) { return c(id).enabled; }
 };
 
@@ -150,7 +148,7 @@ TEST_F(Hand, StakeFittingLowersTheStakeToTheCredits) {
         {{3, 4, 4, 4, 4}, eur(1.0), eur(0.3), eur(0.2), "4"},
         {{2, 4}, eur(1.0), eur(0.2), eur(0.2), "4"},
         {{3, 4, 4, 4, 4}, eur(0.4), eur(0.9), eur(0.4), "8"},  // fits already
-        {{1}, eur(1.0), eur(1.0), eur(1.0), "20"},              // 1.00 covers every stake
+        {{1}, eur(1.0), eur(1.0), eur(1.0), "20"},             // 1.00 covers every stake
         {{2, 3, 4, 4, 4}, eur(1.0), eur(1.1), eur(1.0), "20"},
         {{3}, eur(0.4), eur(0.1), Currency{}, "8"},  // nothing to stake: the table goes
     };

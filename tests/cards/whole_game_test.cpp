@@ -8,7 +8,7 @@ namespace {
 using Id = ControlId;
 
 class WholeGame : public Machine {
-protected:
+  protected:
     Currency total() { return m().wallet + m().credits + m().winnings; }
 };
 

@@ -11,7 +11,7 @@ const std::initializer_list<int> kThreeAces = {1, 14, 27, 5, 6};
 const std::initializer_list<int> kFlush = {5, 6, 7, 8, 10};
 
 class DoubleUp : public Machine {
-protected:
+  protected:
     // Plays a hand that leaves `win` waiting, from the given coins and stake.
     void winWaiting(std::initializer_list<int> coinsIn, Currency stake,
                     std::initializer_list<int> deal) {
@@ -55,9 +55,9 @@ TEST_F(DoubleUp, TheSevenWinsBothWaysTheAceIsSmallTheKingBig) {
         Id call;
         bool wins;
     } calls[] = {
-        {20, Id::cmdpieni, true},  {20, Id::cmdsuuri, true},  {1, Id::cmdpieni, true},
-        {1, Id::cmdsuuri, false},  {52, Id::cmdsuuri, true},  {52, Id::cmdpieni, false},
-        {8, Id::cmdpieni, false},  {33, Id::cmdpieni, true},  {46, Id::cmdsuuri, true},
+        {20, Id::cmdpieni, true}, {20, Id::cmdsuuri, true}, {1, Id::cmdpieni, true},
+        {1, Id::cmdsuuri, false}, {52, Id::cmdsuuri, true}, {52, Id::cmdpieni, false},
+        {8, Id::cmdpieni, false}, {33, Id::cmdpieni, true}, {46, Id::cmdsuuri, true},
     };
     for (const auto& call : calls) {
         winWaiting({2}, eur(0.2), kThreeAces);
@@ -101,8 +101,16 @@ TEST_F(DoubleUp, AWrongCallLosesTheWinAndFitsTheStake) {
         Currency left, bet;
         bool pay, deal_, bet_, pause, table;
     } rows[] = {
-        {"0.90 left at 1.00", {2, 3, 4, 4}, eur(1.0), eur(0.9), eur(0.8), true, true, true,
-         true, true},
+        {"0.90 left at 1.00",
+         {2, 3, 4, 4},
+         eur(1.0),
+         eur(0.9),
+         eur(0.8),
+         true,
+         true,
+         true,
+         true,
+         true},
         {"0.10 left", {3}, eur(0.4), eur(0.1), Currency{}, true, false, false, false, false},
         {"0.20 left", {4, 4}, eur(0.2), eur(0.2), eur(0.2), true, true, false, false, true},
     };

@@ -49,7 +49,7 @@ TEST_F(GameClock, WaitsForTheHandInPlayThenEndsAtTheFirstIdleTick) {
     ASSERT_TRUE(c(Id::cmdtuplaus).enabled);
     m().advance(5'000);
     EXPECT_TRUE(c(Id::cmdtuplaus).enabled);  // an offered win keeps the game alive
-    doubleCard(1);  // an ace: Small wins
+    doubleCard(1);                           // an ace: Small wins
     click(Id::cmdtuplaus);
     m().advance(5'000);
     EXPECT_TRUE(c(Id::cmdpieni).enabled);

@@ -139,7 +139,7 @@ TEST_F(Money, PayTableCaptionsFollowEveryStake) {
 
 TEST_F(Money, PayCollectsAWinThenCashesOut) {
     newGame();
-    coins({2, 4});  // 1.20
+    coins({2, 4});                                     // 1.20
     playHand({1, 14, 27, 5, 6}, {1, 2, 3}, {43, 48});  // three aces: 0.40 waiting
     ASSERT_EQ(m().winnings, eur(0.4));
     ASSERT_EQ(m().credits, eur(1.0));

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "state/numbertext.h"
+
+#include <gtest/gtest.h>
 
 namespace vilkara {
 namespace {
@@ -10,8 +10,8 @@ TEST(Numbertext, WritesAmountsWithALeadingSpaceAndNoSpareZeros) {
         std::int64_t units;
         const char* text;
     } cases[] = {
-        {100000, " 10"}, {98000, " 9.8"}, {2000, " .2"},   {0, " 0"},        {150000, " 15"},
-        {10000, " 1"},   {5000, " .5"},   {14000, " 1.4"}, {1000, " .1"},    {128000, " 12.8"},
+        {100000, " 10"}, {98000, " 9.8"}, {2000, " .2"},   {0, " 0"},         {150000, " 15"},
+        {10000, " 1"},   {5000, " .5"},   {14000, " 1.4"}, {1000, " .1"},     {128000, " 12.8"},
         {1, " .0001"},   {-2000, "-.2"},  {-10000, "-1"},  {192000, " 19.2"}, {12345, " 1.2345"},
     };
     for (const auto& c : cases) EXPECT_EQ(numbertext(Currency{c.units}), c.text) << c.units;

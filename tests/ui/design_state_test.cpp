@@ -41,10 +41,9 @@ TEST_F(DesignState, ShowsOnlyBannerVersionCreditsTrayAndPlayButtons) {
         }
     }
     const std::vector<std::string_view> expected = {
-        "imgotsikko",  "Lblver",      "Label1",    "cmdlukitse1", "cmdlukitse2",
-        "cmdlukitse3", "cmdlukitse4", "cmdlukitse5", "cmdvoitto", "cmdpieni",
-        "cmdsuuri",    "cmdtuplaus",  "cmdpanos",  "cmdjako",     "Line1",
-        "Line2",       "Line3"};
+        "imgotsikko",  "Lblver",      "Label1",    "cmdlukitse1", "cmdlukitse2", "cmdlukitse3",
+        "cmdlukitse4", "cmdlukitse5", "cmdvoitto", "cmdpieni",    "cmdsuuri",    "cmdtuplaus",
+        "cmdpanos",    "cmdjako",     "Line1",     "Line2",       "Line3"};
     EXPECT_EQ(visible, expected);
 }
 
