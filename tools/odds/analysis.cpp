@@ -87,6 +87,18 @@ std::int64_t drawLcm() {
     return l;
 }
 
+// Calls visit(set) for every five-card set (card indices 0..52, rising) whose highest card is
+// `top`: the unit of work the threads share out.
+template <typename Visit>
+void forEachHandWithTop(int top, Visit visit) {
+    int set[5];
+    set[4] = top;
+    for (set[3] = 3; set[3] < top; ++set[3])
+        for (set[2] = 2; set[2] < set[3]; ++set[2])
+            for (set[1] = 1; set[1] < set[2]; ++set[1])
+                for (set[0] = 0; set[0] < set[1]; ++set[0]) visit(set);
+}
+
 }  // namespace
 
 std::int64_t choose(int n, int k) {
@@ -125,17 +137,12 @@ DrawTables::DrawTables(int threads) : s_(std::make_unique<Storage>()) {
     // Largest top card first: those items hold the most hands, so the threads finish together.
     parallelFor(kPackSize - 4, threads, [&](std::int64_t item, int) {
         const int top = kPackSize - 1 - static_cast<int>(item);
-        int set[5];
-        set[4] = top;
-        for (set[3] = 3; set[3] < top; ++set[3])
-            for (set[2] = 2; set[2] < set[3]; ++set[2])
-                for (set[1] = 1; set[1] < set[2]; ++set[1])
-                    for (set[0] = 0; set[0] < set[1]; ++set[0]) {
-                        const std::array<int, 5> codes = {set[0] + 1, set[1] + 1, set[2] + 1,
-                                                          set[3] + 1, set[4] + 1};
-                        s_->category[static_cast<std::size_t>(rankOf(set, 5))] =
-                            static_cast<std::uint8_t>(classifyCodes(codes));
-                    }
+        forEachHandWithTop(top, [&](const int* set) {
+            const std::array<int, 5> codes = {set[0] + 1, set[1] + 1, set[2] + 1, set[3] + 1,
+                                              set[4] + 1};
+            s_->category[static_cast<std::size_t>(rankOf(set, 5))] =
+                static_cast<std::uint8_t>(classifyCodes(codes));
+        });
     });
 
     // A set of k cards lies in (5 - k) of the (k+1)-sets inside each hand that contains it.
@@ -371,48 +378,40 @@ Analysis analyse(const DrawTables& tables, int threads, bool useSymmetry,
     parallelFor(kPackSize - 4, threads, [&](std::int64_t item, int worker) {
         Worker& w = workers[static_cast<std::size_t>(worker)];
         const int top = kPackSize - 1 - static_cast<int>(item);
-        int set[5];
-        set[4] = top;
-        for (set[3] = 3; set[3] < top; ++set[3])
-            for (set[2] = 2; set[2] < set[3]; ++set[2])
-                for (set[1] = 1; set[1] < set[2]; ++set[1])
-                    for (set[0] = 0; set[0] < set[1]; ++set[0]) {
-                        const Deal deal = {set[0] + 1, set[1] + 1, set[2] + 1, set[3] + 1,
-                                           set[4] + 1};
-                        if (only && !only(deal)) continue;
-                        // Suits are interchangeable: a deal stands for its whole class when its
-                        // suits' rank sets come in falling order (the joker has no suit).
-                        std::int64_t weight = 1;
-                        if (useSymmetry) {
-                            std::array<unsigned, 4> ranks{};
-                            for (int i = 0; i < 5; ++i) {
-                                if (set[i] < 52) ranks[set[i] / 13] |= 1u << (set[i] % 13);
-                            }
-                            if (!(ranks[0] >= ranks[1] && ranks[1] >= ranks[2] &&
-                                  ranks[2] >= ranks[3]))
-                                continue;
-                            weight = 24;
-                            for (int i = 0; i < 4;) {
-                                int j = i;
-                                while (j < 4 && ranks[j] == ranks[i]) ++j;
-                                for (int f = 2; f <= j - i; ++f) weight /= f;
-                                i = j;
-                            }
-                        }
-                        ++w.examined;
-                        w.weight += weight;
-                        const HoldOutcomes outcomes = tables.holdOutcomes(deal);
-                        for (std::size_t s = 0; s < pays.size(); ++s) {
-                            const int mask = bestHold(outcomes, pays[s]);
-                            const HoldValue h = holdValue(outcomes[mask], mask, pays[s]);
-                            const std::int64_t spread = weight * (lcm / h.den);
-                            Sums& sum = w.sums[s];
-                            sum.value += h.num * spread;
-                            for (int c = 0; c < kCategories; ++c)
-                                sum.categories[c] += outcomes[mask][c] * spread;
-                            sum.held[heldCount(mask)] += weight;
-                        }
-                    }
+        forEachHandWithTop(top, [&](const int* set) {
+            const Deal deal = {set[0] + 1, set[1] + 1, set[2] + 1, set[3] + 1, set[4] + 1};
+            if (only && !only(deal)) return;
+            // Suits are interchangeable: a deal stands for its whole class when its
+            // suits' rank sets come in falling order (the joker has no suit).
+            std::int64_t weight = 1;
+            if (useSymmetry) {
+                std::array<unsigned, 4> ranks{};
+                for (int i = 0; i < 5; ++i) {
+                    if (set[i] < 52) ranks[set[i] / 13] |= 1u << (set[i] % 13);
+                }
+                if (!(ranks[0] >= ranks[1] && ranks[1] >= ranks[2] && ranks[2] >= ranks[3])) return;
+                weight = 24;
+                for (int i = 0; i < 4;) {
+                    int j = i;
+                    while (j < 4 && ranks[j] == ranks[i]) ++j;
+                    for (int f = 2; f <= j - i; ++f) weight /= f;
+                    i = j;
+                }
+            }
+            ++w.examined;
+            w.weight += weight;
+            const HoldOutcomes outcomes = tables.holdOutcomes(deal);
+            for (std::size_t s = 0; s < pays.size(); ++s) {
+                const int mask = bestHold(outcomes, pays[s]);
+                const HoldValue h = holdValue(outcomes[mask], mask, pays[s]);
+                const std::int64_t spread = weight * (lcm / h.den);
+                Sums& sum = w.sums[s];
+                sum.value += h.num * spread;
+                for (int c = 0; c < kCategories; ++c)
+                    sum.categories[c] += outcomes[mask][c] * spread;
+                sum.held[heldCount(mask)] += weight;
+            }
+        });
     });
 
     Analysis a;
