@@ -130,10 +130,9 @@ std::string difference(const Snapshot& a, const Snapshot& b) {
 
 // How one game is played: each game draws its own, so some games idle away their clock, some
 // hurry through hands, some double everything, some cash out and stop.
-struct Style {
+struct Style : ButtonAppetite {
     double advance = 0.2;  // share of steps that move the clock
     int longest = 1;       // 0: advances up to seconds, 1: up to minutes, 2: up to 20 minutes
-    double coin = 0.3, bet = 0.2, lock = 0.5, draw = 0.5, doubleUp = 0.5, pay = 0.3;
     double pause = 0.01, stop = 0.003;
 };
 
@@ -290,23 +289,11 @@ class Runner {
             {Id::menupause, m_->paused == 1 ? 0.3 : style_.pause},
             {Id::menustop, style_.stop},
             {Id::menuexit, 0.0002},
-            {Id::cmdinsert1, style_.coin * 0.5},
-            {Id::cmdinsert2, style_.coin},
-            {Id::cmdinsert3, style_.coin},
-            {Id::cmdinsert4, style_.coin},
-            {Id::cmdpanos, style_.bet},
-            {Id::cmdjako, 1.0},
-            {Id::cmdlukitse1, style_.lock},
-            {Id::cmdlukitse2, style_.lock},
-            {Id::cmdlukitse3, style_.lock},
-            {Id::cmdlukitse4, style_.lock},
-            {Id::cmdlukitse5, style_.lock},
-            {Id::cmdjako2, style_.draw},
-            {Id::cmdtuplaus, style_.doubleUp},
-            {Id::cmdpieni, 1.0},
-            {Id::cmdsuuri, 1.0},
-            {Id::cmdvoitto, style_.pay},
         }};
+        const auto buttons = buttonWeights(style_);
+        for (std::size_t b = 0; b < buttons.size(); ++b) {
+            weights[4 + b] = {buttons[b].first, buttons[b].second};
+        }
         double sum = 0;
         for (auto& w : weights) {
             if (!usable(*m_, w.id)) w.weight = 0;
@@ -812,6 +799,28 @@ Coverage Referee::coverage() const {
 
 std::string Referee::state() const {
     return impl_->runner.state();
+}
+
+std::array<std::pair<ControlId, double>, 16> buttonWeights(const ButtonAppetite& a) {
+    using Id = ControlId;
+    return {{
+        {Id::cmdinsert1, a.coin * 0.5},
+        {Id::cmdinsert2, a.coin},
+        {Id::cmdinsert3, a.coin},
+        {Id::cmdinsert4, a.coin},
+        {Id::cmdpanos, a.bet},
+        {Id::cmdjako, 1.0},
+        {Id::cmdlukitse1, a.lock},
+        {Id::cmdlukitse2, a.lock},
+        {Id::cmdlukitse3, a.lock},
+        {Id::cmdlukitse4, a.lock},
+        {Id::cmdlukitse5, a.lock},
+        {Id::cmdjako2, a.draw},
+        {Id::cmdtuplaus, a.doubleUp},
+        {Id::cmdpieni, 1.0},
+        {Id::cmdsuuri, 1.0},
+        {Id::cmdvoitto, a.pay},
+    }};
 }
 
 std::string difference(const frmvl& a, const frmvl& b) {

@@ -4,11 +4,13 @@
 // control, usable or not, menu commands, clock advances from a millisecond to weeks) and every
 // step is followed by a check of the machine's invariants. The test and the soak share it.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/controls.h"
@@ -102,6 +104,15 @@ class Referee {
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// How eagerly a player presses each game button; both random players draw these afresh for
+// every game, so some games hurry through hands, some double everything, some cash out.
+struct ButtonAppetite {
+    double coin = 0.3, bet = 0.2, lock = 0.5, draw = 0.5, doubleUp = 0.5, pay = 0.3;
+};
+
+// The 16 buttons with the weight a player gives each, in a fixed order.
+std::array<std::pair<ControlId, double>, 16> buttonWeights(const ButtonAppetite& appetite);
 
 // The first thing in which two machines differ (a control by name, a timer, the money, the
 // cards, the clocks, the generator), or "" when they are the same. The scratch counters are left

@@ -153,10 +153,9 @@ constexpr std::size_t kMeans = 7;
 
 // How one game is played, drawn afresh at each New Game: some games idle their clock away, some
 // hurry through hands, some double everything, some pay out and stop.
-struct Style {
+struct Style : random_play::ButtonAppetite {
     double advance = 0.2;
     bool longWaits = false;
-    double coin = 0.3, bet = 0.2, lock = 0.5, draw = 0.5, doubleUp = 0.5, pay = 0.3;
     double pause = 0.02, stop = 0.004;
 };
 
@@ -242,24 +241,7 @@ class Player {
 
     // A button worth pressing now, weighted so that whole hands get played.
     std::optional<Id> chooseButton() {
-        const std::array<std::pair<Id, double>, 16> weights = {{
-            {Id::cmdinsert1, style_.coin * 0.5},
-            {Id::cmdinsert2, style_.coin},
-            {Id::cmdinsert3, style_.coin},
-            {Id::cmdinsert4, style_.coin},
-            {Id::cmdpanos, style_.bet},
-            {Id::cmdjako, 1.0},
-            {Id::cmdlukitse1, style_.lock},
-            {Id::cmdlukitse2, style_.lock},
-            {Id::cmdlukitse3, style_.lock},
-            {Id::cmdlukitse4, style_.lock},
-            {Id::cmdlukitse5, style_.lock},
-            {Id::cmdjako2, style_.draw},
-            {Id::cmdtuplaus, style_.doubleUp},
-            {Id::cmdpieni, 1.0},
-            {Id::cmdsuuri, 1.0},
-            {Id::cmdvoitto, style_.pay},
-        }};
+        const auto weights = random_play::buttonWeights(style_);
         double sum = 0;
         for (const auto& [id, w] : weights) sum += usable(m(), id) ? w : 0;
         if (sum <= 0) return std::nullopt;
