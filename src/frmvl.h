@@ -9,9 +9,9 @@
 #include <optional>
 #include <string_view>
 
+#include "form/controls.h"
 #include "state/currency.h"
 #include "state/random.h"
-#include "ui/controls.h"
 
 namespace vilkara {
 

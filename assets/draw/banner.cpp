@@ -33,13 +33,13 @@ QPainterPath letter(char c, double& width) {
         case 'A': {
             width = 100;
             const QPainterPath outer = polygon({{33, 0},
-                                             {67, 0},
-                                             {100, 100},
-                                             {70, 100},
-                                             {63.5, 79},
-                                             {36.5, 79},
-                                             {30, 100},
-                                             {0, 100}});
+                                                {67, 0},
+                                                {100, 100},
+                                                {70, 100},
+                                                {63.5, 79},
+                                                {36.5, 79},
+                                                {30, 100},
+                                                {0, 100}});
             return outer.subtracted(polygon({{42.5, 57}, {57.5, 57}, {50, 30}}));
         }
         case 'R': {

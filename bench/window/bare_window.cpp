@@ -12,10 +12,10 @@
 #include <array>
 #include <memory>
 
-#include "control_widgets.h"
-#include "first_frame.h"
+#include "form/game_buttons.h"
 #include "frmvl.h"
-#include "ui/game_buttons.h"
+#include "window/control_widgets.h"
+#include "window/first_frame.h"
 
 using namespace vilkara;
 

@@ -22,7 +22,7 @@ sessions=${SESSIONS:-3}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target vilkara bare_window >/dev/null
-game=$build/src/ui/qt/vilkara
+game=$build/src/window/vilkara
 bare=$build/bench/window/bare_window
 work=$(mktemp -d /tmp/vilkara-measure.XXXXXX)
 

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "cards/card.h"
+#include "form/game_buttons.h"
 #include "frmvl.h"
 #include "state/numbertext.h"
-#include "ui/game_buttons.h"
 
 namespace vilkara {
 

@@ -1,6 +1,6 @@
+#include "form/game_buttons.h"
 #include "frmvl.h"
 #include "state/numbertext.h"
-#include "ui/game_buttons.h"
 
 namespace vilkara {
 

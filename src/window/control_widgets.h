@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/controls.h"
+#include "form/controls.h"
 
 namespace vilkara::qt {
 

@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "cards/card.h"
-#include "control_widgets.h"
-#include "machine_window.h"
+#include "window/control_widgets.h"
+#include "window/machine_window.h"
 
 using namespace vilkara;
 using vilkara::qt::MachineWindow;

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "first_frame.h"
-#include "machine_window.h"
+#include "window/first_frame.h"
+#include "window/machine_window.h"
 
 int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("vilkara"));

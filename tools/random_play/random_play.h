@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/controls.h"
+#include "form/controls.h"
 
 namespace vilkara {
 class frmvl;

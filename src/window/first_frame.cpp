@@ -1,4 +1,4 @@
-#include "first_frame.h"
+#include "window/first_frame.h"
 
 #include <QEvent>
 #include <QTimer>

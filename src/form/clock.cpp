@@ -1,6 +1,4 @@
-// The virtual clock: timers fall due on it, and input enters the machine only through click().
-
-#include <cmath>
+// The virtual clock: timers fall due on it in order, ties to the lower timer number.
 
 #include "frmvl.h"
 
@@ -67,10 +65,6 @@ double frmvl::rnd() {
     return random_->next();
 }
 
-void frmvl::Timer9_Timer() {
-    i = static_cast<std::int64_t>(std::floor(rnd() * 53));
-}
-
 void frmvl::fire(int number) {
     switch (number) {
         case 1:
@@ -102,79 +96,6 @@ void frmvl::fire(int number) {
         default:
             return;
     }
-}
-
-bool frmvl::click(ControlId id) {
-    catchUpStirring();
-    const Control& c = control(id);
-    const bool usable =
-        c.enabled && (c.kind == ControlKind::Menu || (c.kind == ControlKind::Button && c.visible));
-    if (!usable) return false;
-    switch (id) {
-        case ControlId::menudeal:
-            menudeal_Click();
-            break;
-        case ControlId::menupause:
-            menupause_Click();
-            break;
-        case ControlId::menustop:
-            menustop_Click();
-            break;
-        case ControlId::menuexit:
-            menuexit_Click();
-            break;
-        case ControlId::cmdinsert1:
-            cmdinsert1_Click();
-            break;
-        case ControlId::cmdinsert2:
-            cmdinsert2_Click();
-            break;
-        case ControlId::cmdinsert3:
-            cmdinsert3_Click();
-            break;
-        case ControlId::cmdinsert4:
-            cmdinsert4_Click();
-            break;
-        case ControlId::cmdlukitse1:
-            cmdlukitse1_Click();
-            break;
-        case ControlId::cmdlukitse2:
-            cmdlukitse2_Click();
-            break;
-        case ControlId::cmdlukitse3:
-            cmdlukitse3_Click();
-            break;
-        case ControlId::cmdlukitse4:
-            cmdlukitse4_Click();
-            break;
-        case ControlId::cmdlukitse5:
-            cmdlukitse5_Click();
-            break;
-        case ControlId::cmdvoitto:
-            cmdvoitto_Click();
-            break;
-        case ControlId::cmdpieni:
-            cmdpieni_Click();
-            break;
-        case ControlId::cmdsuuri:
-            cmdsuuri_Click();
-            break;
-        case ControlId::cmdtuplaus:
-            cmdtuplaus_Click();
-            break;
-        case ControlId::cmdpanos:
-            cmdpanos_Click();
-            break;
-        case ControlId::cmdjako:
-            cmdjako_Click();
-            break;
-        case ControlId::cmdjako2:
-            cmdjako2_Click();
-            break;
-        default:
-            return false;  // menufile has no handler
-    }
-    return true;
 }
 
 }  // namespace vilkara

@@ -1,5 +1,7 @@
+#include <cmath>
+
+#include "form/game_buttons.h"
 #include "frmvl.h"
-#include "ui/game_buttons.h"
 
 namespace vilkara {
 
@@ -18,6 +20,12 @@ void frmvl::Timer11_Timer() {
         if (control(b.id).enabled) control(b.id).back = b.rest;
     }
     disable(Timer11);
+}
+
+// Timer9 stirs the pack: one value from the generator every 5 ms, whether or not anything is
+// in play. The clock catches it up without waking (see catchUpStirring).
+void frmvl::Timer9_Timer() {
+    i = static_cast<std::int64_t>(std::floor(rnd() * 53));
 }
 
 }  // namespace vilkara

@@ -25,9 +25,9 @@
 #include <random>
 #include <string>
 
-#include "control_widgets.h"
-#include "machine_window.h"
 #include "random_play.h"
+#include "window/control_widgets.h"
+#include "window/machine_window.h"
 
 using namespace vilkara;
 using vilkara::qt::MachineWindow;

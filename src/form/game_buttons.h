@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/controls.h"
+#include "form/controls.h"
 
 namespace vilkara {
 

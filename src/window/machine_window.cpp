@@ -1,4 +1,4 @@
-#include "machine_window.h"
+#include "window/machine_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "cards/card.h"
-#include "control_widgets.h"
+#include "window/control_widgets.h"
 
 #ifdef VILKARA_HAVE_ARTWORK
 #include "artwork.h"

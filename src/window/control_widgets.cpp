@@ -1,4 +1,4 @@
-#include "control_widgets.h"
+#include "window/control_widgets.h"
 
 #include <QFontDatabase>
 #include <QPainter>

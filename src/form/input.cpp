@@ -1,0 +1,80 @@
+// Input enters the machine only here: a click on a disabled or hidden control is refused.
+
+#include "frmvl.h"
+
+namespace vilkara {
+
+bool frmvl::click(ControlId id) {
+    catchUpStirring();
+    const Control& c = control(id);
+    const bool usable =
+        c.enabled && (c.kind == ControlKind::Menu || (c.kind == ControlKind::Button && c.visible));
+    if (!usable) return false;
+    switch (id) {
+        case ControlId::menudeal:
+            menudeal_Click();
+            break;
+        case ControlId::menupause:
+            menupause_Click();
+            break;
+        case ControlId::menustop:
+            menustop_Click();
+            break;
+        case ControlId::menuexit:
+            menuexit_Click();
+            break;
+        case ControlId::cmdinsert1:
+            cmdinsert1_Click();
+            break;
+        case ControlId::cmdinsert2:
+            cmdinsert2_Click();
+            break;
+        case ControlId::cmdinsert3:
+            cmdinsert3_Click();
+            break;
+        case ControlId::cmdinsert4:
+            cmdinsert4_Click();
+            break;
+        case ControlId::cmdlukitse1:
+            cmdlukitse1_Click();
+            break;
+        case ControlId::cmdlukitse2:
+            cmdlukitse2_Click();
+            break;
+        case ControlId::cmdlukitse3:
+            cmdlukitse3_Click();
+            break;
+        case ControlId::cmdlukitse4:
+            cmdlukitse4_Click();
+            break;
+        case ControlId::cmdlukitse5:
+            cmdlukitse5_Click();
+            break;
+        case ControlId::cmdvoitto:
+            cmdvoitto_Click();
+            break;
+        case ControlId::cmdpieni:
+            cmdpieni_Click();
+            break;
+        case ControlId::cmdsuuri:
+            cmdsuuri_Click();
+            break;
+        case ControlId::cmdtuplaus:
+            cmdtuplaus_Click();
+            break;
+        case ControlId::cmdpanos:
+            cmdpanos_Click();
+            break;
+        case ControlId::cmdjako:
+            cmdjako_Click();
+            break;
+        case ControlId::cmdjako2:
+            cmdjako2_Click();
+            break;
+        default:
+            return false;  // menufile has no handler
+    }
+    return true;
+}
+
+}  // namespace vilkara
