@@ -26,6 +26,9 @@ class frmvl {
     // A click on a button or a menu command. A control that is disabled or hidden (or has no
     // handler) refuses it and nothing changes. Returns whether the handler ran.
     bool click(ControlId id);
+    // Whether click(id) would run a handler now: an enabled menu command, or an enabled and
+    // visible button. Front ends and tools ask this instead of reading the controls themselves.
+    bool accepts(ControlId id) const;
     // Runs the virtual clock `ms` milliseconds on, firing every timer that falls due.
     void advance(std::int64_t ms);
     void advanceTo(std::int64_t t);

@@ -45,7 +45,7 @@ class Machine : public ::testing::Test {
     void newGame() { ASSERT_TRUE(click(ControlId::menudeal)); }
     // Drops coins by button: 1 = 2 euros, 2 = 1 euro, 3 = 50 cents, 4 = 20 cents.
     void coins(std::initializer_list<int> buttons) {
-        for (int b : buttons) ASSERT_TRUE(click(ControlId::cmdinsert1 + (b - 1)));
+        for (int b : buttons) ASSERT_TRUE(click(kCoinButtons.number(b)));
     }
     void setStake(Currency stake) {
         while (m().bet != stake) ASSERT_TRUE(click(ControlId::cmdpanos));
@@ -55,7 +55,7 @@ class Machine : public ::testing::Test {
                   std::initializer_list<int> draw) {
         cards(deal);
         ASSERT_TRUE(click(ControlId::cmdjako));
-        for (int p : locks) ASSERT_TRUE(click(ControlId::cmdlukitse1 + (p - 1)));
+        for (int p : locks) ASSERT_TRUE(click(kLockButtons.number(p)));
         cards(draw);
         ASSERT_TRUE(click(ControlId::cmdjako2));
     }

@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
     window.setCentralWidget(client);
 
     std::array<QWidget*, kControlCount> widgets{};
-    for (int k = 0; k < kControlCount; ++k) {
-        const auto id = static_cast<ControlId>(k);
+    for (const ControlId id : kAllControls) {
         const Control& c = state->control(id);
         QWidget* w = nullptr;
         if (c.kind == ControlKind::Button) {
@@ -81,7 +80,7 @@ int main(int argc, char** argv) {
         }
         w->setGeometry(c.left, c.top, c.width, c.height);
         w->setVisible(c.visible);
-        widgets[static_cast<std::size_t>(k)] = w;
+        widgets[static_cast<std::size_t>(id)] = w;
     }
 
     auto* minutes = static_cast<QLabel*>(widgets[static_cast<std::size_t>(ControlId::lblmin)]);

@@ -18,8 +18,8 @@ void frmvl::tarkistus2() {
 
     if (handclass >= 1 && handclass <= 8) {
         const int row = handclass - 1;
-        for (ControlId first : {ControlId::lblwinc1, ControlId::lblwinch1, ControlId::lbleuro1}) {
-            control(first + row).back = Rgb{0, 0, 255};
+        for (const ControlRange column : {kPayNames, kPayAmounts, kPayEuros}) {
+            control(column[row]).back = Rgb{0, 0, 255};
         }
         winnings = bet * kMultiplier[handclass];
     }

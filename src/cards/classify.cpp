@@ -115,7 +115,7 @@ int classifyCodes(const std::array<int, 5>& codes) {
 }
 
 void frmvl::tarkistus() {
-    for (int p = 0; p < 5; ++p) control(ControlId::lbllukittu1 + p).visible = false;
+    for (const ControlId l : kLockLabels) control(l).visible = false;
     for (i = 1; i <= 5; ++i) {
         sortedranks[i] = 0;
         ranks[i] = 0;

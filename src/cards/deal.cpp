@@ -22,7 +22,7 @@ void frmvl::cmdjako_Click() {
 }
 
 void frmvl::lukitus() {
-    for (int p = 0; p < 5; ++p) control(ControlId::cmdlukitse1 + p).enabled = true;
+    for (const ControlId b : kLockButtons) control(b).enabled = true;
     enable(Timer10);
     cmdjako.visible = false;
     cmdjako2.visible = true;
@@ -53,14 +53,12 @@ void frmvl::cmdlukitse5_Click() {
 void frmvl::cmdjako2_Click() {
     nollaus();
     if (paused == 0) menupause.enabled = false;
-    for (int p = 0; p < 5; ++p) control(ControlId::cmdlukitse1 + p).enabled = false;
+    for (const ControlId b : kLockButtons) control(b).enabled = false;
     cmdjako2.back = restingColour(ControlId::cmdjako2);
     cmdjako2.enabled = false;
     cmdjako2.visible = false;
     cmdjako.visible = true;
-    for (int p = 0; p < 5; ++p) {
-        control(ControlId::cmdlukitse1 + p).back = restingColour(ControlId::cmdlukitse1 + p);
-    }
+    for (const ControlId b : kLockButtons) control(b).back = restingColour(b);
     arvokortti2();
     asetakortti1();
     tarkistus();

@@ -23,7 +23,7 @@ void frmvl::arvokortti() {
 }
 
 void frmvl::arvokortti2() {
-    const auto locked = [this](int p) { return control(ControlId::lbllukittu1 + (p - 1)).visible; };
+    const auto locked = [this](int p) { return control(kLockLabels.number(p)).visible; };
     for (;;) {
         for (int p = 1; p <= 5; ++p) {
             if (!locked(p)) hand[p + 5] = cardFrom(rnd());

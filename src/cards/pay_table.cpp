@@ -24,7 +24,7 @@ std::optional<PayCaptions> payCaptions(Currency stake) {
 
 void frmvl::winchance() {
     if (const auto captions = payCaptions(bet)) {
-        for (int r = 0; r < 8; ++r) control(ControlId::lblwinch1 + r).caption = (*captions)[r];
+        for (int r = 0; r < 8; ++r) control(kPayAmounts[r]).caption = (*captions)[r];
     }
     menupause.enabled = true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vilkara {
 
@@ -90,11 +93,102 @@ inline constexpr int kControlCount = 0
 #undef VILKARA_COUNT
     ;
 
+inline constexpr std::array<std::string_view, kControlCount> kControlNames = {
+#define VILKARA_NAME(name) #name,
+    VILKARA_CONTROLS(VILKARA_NAME)
+#undef VILKARA_NAME
+};
+
 inline constexpr int kTimerCount = 13;
 
-// ControlId arithmetic for the numbered families (lblwinc1 + 2 is lblwinc3).
-constexpr ControlId operator+(ControlId id, int k) {
-    return static_cast<ControlId>(static_cast<int>(id) + k);
+// A numbered family of controls that lie next to each other in the control list (cmdlukitse1 to
+// cmdlukitse5). Index it from 0 or walk it with range-for; there is no other arithmetic on ids.
+struct ControlRange {
+    ControlId first;
+    int size;
+
+    constexpr ControlId operator[](int k) const {
+        return static_cast<ControlId>(static_cast<int>(first) + k);
+    }
+    // The member whose name ends in `number` (1-based), as the rules count seats and rows.
+    constexpr ControlId number(int n) const { return (*this)[n - 1]; }
+    constexpr bool contains(ControlId id) const {
+        const int k = static_cast<int>(id) - static_cast<int>(first);
+        return k >= 0 && k < size;
+    }
+    // 0-based position of a member.
+    constexpr int indexOf(ControlId id) const {
+        return static_cast<int>(id) - static_cast<int>(first);
+    }
+
+    struct iterator {
+        int at;
+        constexpr ControlId operator*() const { return static_cast<ControlId>(at); }
+        constexpr iterator& operator++() { return ++at, *this; }
+        constexpr bool operator==(const iterator&) const = default;
+    };
+    constexpr iterator begin() const { return {static_cast<int>(first)}; }
+    constexpr iterator end() const { return {static_cast<int>(first) + size}; }
+};
+
+// Every control, in list order.
+inline constexpr ControlRange kAllControls{static_cast<ControlId>(0), kControlCount};
+inline constexpr ControlRange kLockLabels{ControlId::lbllukittu1, 5};
+inline constexpr ControlRange kLockButtons{ControlId::cmdlukitse1, 5};
+inline constexpr ControlRange kCoinButtons{ControlId::cmdinsert1, 4};
+// The 16 buttons: the coins, the locks, Pay, Small, Big, Double, Bet and the two Deals.
+inline constexpr ControlRange kButtons{ControlId::cmdinsert1, 16};
+inline constexpr ControlRange kCoinPictures{ControlId::img1, 8};
+// The pay table's three columns, row by row the eight winning categories, and all 24 at once.
+inline constexpr ControlRange kPayNames{ControlId::lblwinc1, 8};
+inline constexpr ControlRange kPayAmounts{ControlId::lblwinch1, 8};
+inline constexpr ControlRange kPayEuros{ControlId::lbleuro1, 8};
+inline constexpr ControlRange kPayTable{ControlId::lblwinc1, 24};
+// One picture per card code, in code order: hearts, diamonds, clubs, spades (ace to king), joker.
+inline constexpr ControlRange kCardPictures{ControlId::imghertta1, 53};
+
+constexpr ControlId cardPicture(int code) {
+    return kCardPictures.number(code);
 }
+
+namespace detail {
+// Whether `range` from `from` (0-based) holds prefix1, prefix2, ... prefixN by name.
+constexpr bool namedInOrder(ControlRange range, std::string_view prefix, int from, int count) {
+    if (static_cast<int>(range.first) + range.size > kControlCount) return false;
+    for (int k = 0; k < count; ++k) {
+        const std::string_view name = kControlNames[static_cast<std::size_t>(range[from + k])];
+        if (!name.starts_with(prefix)) return false;
+        int n = 0;
+        for (const char ch : name.substr(prefix.size())) {
+            if (ch < '0' || ch > '9') return false;
+            n = n * 10 + (ch - '0');
+        }
+        if (n != k + 1) return false;
+    }
+    return true;
+}
+}  // namespace detail
+
+// Reordering the control list breaks these instead of the rules that count on the order.
+static_assert(detail::namedInOrder(kLockLabels, "lbllukittu", 0, 5));
+static_assert(detail::namedInOrder(kLockButtons, "cmdlukitse", 0, 5));
+static_assert(detail::namedInOrder(kCoinButtons, "cmdinsert", 0, 4));
+static_assert(kButtons[0] == ControlId::cmdinsert1 && kButtons[4] == ControlId::cmdlukitse1 &&
+              kButtons[9] == ControlId::cmdvoitto && kButtons[10] == ControlId::cmdpieni &&
+              kButtons[11] == ControlId::cmdsuuri && kButtons[12] == ControlId::cmdtuplaus &&
+              kButtons[13] == ControlId::cmdpanos && kButtons[14] == ControlId::cmdjako &&
+              kButtons[15] == ControlId::cmdjako2);
+static_assert(detail::namedInOrder(kCoinPictures, "img", 0, 8));
+static_assert(detail::namedInOrder(kPayNames, "lblwinc", 0, 8));
+static_assert(detail::namedInOrder(kPayAmounts, "lblwinch", 0, 8));
+static_assert(detail::namedInOrder(kPayEuros, "lbleuro", 0, 8));
+static_assert(detail::namedInOrder(kPayTable, "lblwinc", 0, 8) &&
+              detail::namedInOrder(kPayTable, "lblwinch", 8, 8) &&
+              detail::namedInOrder(kPayTable, "lbleuro", 16, 8));
+static_assert(detail::namedInOrder(kCardPictures, "imghertta", 0, 13) &&
+              detail::namedInOrder(kCardPictures, "imgruutu", 13, 13) &&
+              detail::namedInOrder(kCardPictures, "imgristi", 26, 13) &&
+              detail::namedInOrder(kCardPictures, "imgpata", 39, 13) &&
+              kCardPictures[52] == ControlId::imgjoker);
 
 }  // namespace vilkara

@@ -4,12 +4,17 @@
 
 namespace vilkara {
 
+bool frmvl::accepts(ControlId id) const {
+    const Control& c = control(id);
+    if (!c.enabled) return false;
+    if (c.kind == ControlKind::Menu)
+        return id != ControlId::menufile;  // the bar's title only opens
+    return c.kind == ControlKind::Button && c.visible;
+}
+
 bool frmvl::click(ControlId id) {
     catchUpStirring();
-    const Control& c = control(id);
-    const bool usable =
-        c.enabled && (c.kind == ControlKind::Menu || (c.kind == ControlKind::Button && c.visible));
-    if (!usable) return false;
+    if (!accepts(id)) return false;
     switch (id) {
         case ControlId::menudeal:
             menudeal_Click();

@@ -15,12 +15,6 @@ constexpr std::array<Member, kControlCount> kMembers = {
 #undef VILKARA_POINTER
 };
 
-constexpr std::array<std::string_view, kControlCount> kNames = {
-#define VILKARA_NAME(name) #name,
-    VILKARA_CONTROLS(VILKARA_NAME)
-#undef VILKARA_NAME
-};
-
 constexpr std::array<Timer frmvl::*, kTimerCount> kTimers = {
 #define VILKARA_POINTER(name) &frmvl::name,
     VILKARA_TIMERS(VILKARA_POINTER)
@@ -123,17 +117,17 @@ void designState(frmvl& f) {
     f.lblsek = label("", 112, 520, 41, 25, kRed, FontRole::Clock, Align::Centre, false);
 
     for (int p = 0; p < 5; ++p) {
-        f.control(ControlId::lbllukittu1 + p) =
+        f.control(kLockLabels[p]) =
             label("LOCKED", kColumnLefts[p], 376, 97, 33, Rgb{255, 255, 255}, FontRole::Lock,
                   Align::Centre, false, Rgb{0, 0, 255});
     }
     for (int r = 0; r < 8; ++r) {
         const int top = 48 + 16 * r;
-        f.control(ControlId::lblwinc1 + r) =
+        f.control(kPayNames[r]) =
             label(kHandNames[r], 800, top, 81, 17, kYellow, FontRole::Default, Align::Left, false);
-        f.control(ControlId::lblwinch1 + r) = label(kDesignAmounts[r], 880, top, 25, 17, kYellow,
-                                                    FontRole::Default, Align::Left, false);
-        f.control(ControlId::lbleuro1 + r) =
+        f.control(kPayAmounts[r]) = label(kDesignAmounts[r], 880, top, 25, 17, kYellow,
+                                          FontRole::Default, Align::Left, false);
+        f.control(kPayEuros[r]) =
             label("Eur", 904, top, 33, 17, kYellow, FontRole::Default, Align::Left, false);
     }
 
@@ -144,7 +138,7 @@ void designState(frmvl& f) {
     constexpr std::array<const char*, 5> kLockCaptions = {"Lock&1", "Lock&2", "Lock&3", "Lock&4",
                                                           "Lock&5"};
     for (int p = 0; p < 5; ++p) {
-        f.control(ControlId::cmdlukitse1 + p) =
+        f.control(kLockButtons[p]) =
             button(kLockCaptions[p], kColumnLefts[p], 416, 97, 49, Rgb{128, 0, 0}, p, true, false);
     }
     f.cmdvoitto = button("&Pay", 208, 504, 97, 49, Rgb{0, 64, 64}, 10, true, false);
@@ -155,9 +149,7 @@ void designState(frmvl& f) {
     f.cmdjako = button("&Deal", 848, 504, 97, 49, Rgb{0, 64, 0}, 9, true, false);
     f.cmdjako2 = button("&Deal", 848, 504, 97, 49, Rgb{0, 64, 0}, 28, false, false);
 
-    for (int c = 0; c < 53; ++c) {
-        f.control(ControlId::imghertta1 + c) = picture(0, 200, 104, 159, false);
-    }
+    for (const ControlId c : kCardPictures) f.control(c) = picture(0, 200, 104, 159, false);
 
     f.Line1 = line(40, 505, 168, 505);
     f.Line2 = line(40, 496, 40, 504.67);
@@ -199,12 +191,12 @@ const Timer& frmvl::timer(int number) const {
 }
 
 std::string_view frmvl::controlName(ControlId id) {
-    return kNames[static_cast<std::size_t>(id)];
+    return kControlNames[static_cast<std::size_t>(id)];
 }
 
 std::optional<ControlId> frmvl::findControl(std::string_view name) {
-    for (std::size_t c = 0; c < kNames.size(); ++c) {
-        if (kNames[c] == name) return static_cast<ControlId>(c);
+    for (std::size_t c = 0; c < kControlNames.size(); ++c) {
+        if (kControlNames[c] == name) return static_cast<ControlId>(c);
     }
     return std::nullopt;
 }

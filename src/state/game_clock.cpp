@@ -33,7 +33,7 @@ void frmvl::menupause_Click() {
         } else {
             resumeplay = 0;
         }
-        for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).enabled = false;
+        for (const ControlId c : kCoinButtons) control(c).enabled = false;
         Lblpause.visible = true;
         paused = 1;
     } else {
@@ -45,7 +45,7 @@ void frmvl::menupause_Click() {
             cmdpanos.enabled = true;
             cmdvoitto.enabled = true;
         }
-        for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).enabled = true;
+        for (const ControlId c : kCoinButtons) control(c).enabled = true;
         paused = 0;
     }
 }
@@ -76,10 +76,10 @@ void frmvl::clearPlay(bool coinsEnabled) {
                         ControlId::cmdsuuri, ControlId::cmdvoitto}) {
         control(b).enabled = false;
     }
-    for (int p = 0; p < 5; ++p) control(ControlId::cmdlukitse1 + p).enabled = false;
-    for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).enabled = coinsEnabled;
+    for (const ControlId b : kLockButtons) control(b).enabled = false;
+    for (const ControlId c : kCoinButtons) control(c).enabled = coinsEnabled;
     for (const auto& b : kGameButtons) control(b.id).back = b.rest;
-    for (int p = 0; p < 5; ++p) control(ControlId::lbllukittu1 + p).visible = false;
+    for (const ControlId l : kLockLabels) control(l).visible = false;
 }
 
 void frmvl::gameover() {
@@ -87,7 +87,7 @@ void frmvl::gameover() {
     clearPlay(false);
     lblcredits.visible = lblwon.visible = lblante.visible = false;
     lblpelit.visible = lblvoitot.visible = false;
-    for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).visible = false;
+    for (const ControlId c : kCoinButtons) control(c).visible = false;
     lblpanos.visible = false;
     menustop.enabled = false;
     // A finished game cannot be paused: resuming would restart the clock, and its next tick

@@ -38,7 +38,7 @@ void frmvl::cmdinsert4_Click() {
 void frmvl::panos() {
     if (credits >= Currency::cents(20) && bet == Currency{}) {
         bet = Currency::cents(20);
-        for (int r = 0; r < 24; ++r) control(ControlId::lblwinc1 + r).visible = true;
+        for (const ControlId l : kPayTable) control(l).visible = true;
         lblpanos.caption = numbertext(bet);
     }
     if (credits >= Currency::cents(20) && idle()) {

@@ -16,7 +16,7 @@ void frmvl::menudeal_Click() {
     lblmin.caption = numbertext(minutes);
     lblsek.caption = numbertext(seconds);
     const PayCaptions designRow = *payCaptions(Currency::cents(20));
-    for (int r = 0; r < 8; ++r) control(ControlId::lblwinch1 + r).caption = designRow[r];
+    for (int r = 0; r < 8; ++r) control(kPayAmounts[r]).caption = designRow[r];
     lblmin.visible = true;
     lblkaksoispiste.visible = true;
     lblsek.visible = true;
@@ -32,7 +32,7 @@ void frmvl::menudeal_Click() {
     credits = Currency{};
     bet = Currency{};
 
-    for (int c = 0; c < 4; ++c) control(ControlId::cmdinsert1 + c).visible = true;
+    for (const ControlId c : kCoinButtons) control(c).visible = true;
     Line1.visible = Line2.visible = Line3.visible = true;
     lbleuros.visible = lblwon.visible = lblcredits.visible = lblante.visible = true;
     lblrahaa.caption = numbertext(wallet);
@@ -43,12 +43,12 @@ void frmvl::menudeal_Click() {
 }
 
 void frmvl::nollaus() {
-    for (int r = 0; r < 24; ++r) control(ControlId::lblwinc1 + r).back = Rgb{0, 0, 0};
-    for (int c = 0; c < 53; ++c) control(ControlId::imghertta1 + c).visible = false;
+    for (const ControlId l : kPayTable) control(l).back = Rgb{0, 0, 0};
+    for (const ControlId c : kCardPictures) control(c).visible = false;
 }
 
 void frmvl::piilota() {
-    for (int r = 0; r < 24; ++r) control(ControlId::lblwinc1 + r).visible = false;
+    for (const ControlId l : kPayTable) control(l).visible = false;
 }
 
 }  // namespace vilkara

@@ -12,7 +12,7 @@ void frmvl::asetakortti1() {
         // A position holding 0 (the double-up's empty slots) shows no picture.
         for (int c = 1; c <= 53; ++c) {
             if (hand[i] == c) {
-                Control& picture = control(ControlId::imghertta1 + (c - 1));
+                Control& picture = control(cardPicture(c));
                 picture.left = cardleft;
                 picture.visible = true;
             }

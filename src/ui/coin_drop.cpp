@@ -41,7 +41,7 @@ void frmvl::Timer8_Timer() {
 
 // A catch-all that clears the coin spot whatever the frame timers left on it.
 void frmvl::Timer12_Timer() {
-    for (int c = 0; c < 8; ++c) control(ControlId::img1 + c).visible = false;
+    for (const ControlId c : kCoinPictures) control(c).visible = false;
     disable(Timer12);
 }
 

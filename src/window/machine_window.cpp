@@ -26,21 +26,19 @@ constexpr QSize kClientSize(954, 559);
 
 QString pictureResource(ControlId id) {
     if (id == ControlId::imgotsikko) return QStringLiteral(":/vilkara/banner.png");
-    const int card = static_cast<int>(id) - static_cast<int>(ControlId::imghertta1) + 1;
-    if (card >= 1 && card <= kJoker) return QStringLiteral(":/vilkara/cards/%1.png").arg(card);
-    const int coin = static_cast<int>(id) - static_cast<int>(ControlId::img1) + 1;
-    return QStringLiteral(":/vilkara/coins/img%1.png").arg(coin);
+    if (kCardPictures.contains(id))
+        return QStringLiteral(":/vilkara/cards/%1.png").arg(kCardPictures.indexOf(id) + 1);
+    return QStringLiteral(":/vilkara/coins/img%1.png").arg(kCoinPictures.indexOf(id) + 1);
 }
 
 QString pictureName(ControlId id) {
     if (id == ControlId::imgotsikko) return QStringLiteral("Vilkara");
-    const int card = static_cast<int>(id) - static_cast<int>(ControlId::imghertta1) + 1;
-    if (card >= 1 && card <= kJoker) return QString::fromStdString(cardName(card));
+    if (kCardPictures.contains(id))
+        return QString::fromStdString(cardName(kCardPictures.indexOf(id) + 1));
     // img1..img8: two frames of each coin, largest first.
     static const char* const kCoins[] = {"2 euro coin", "1 euro coin", "50 cent coin",
                                          "20 cent coin"};
-    const int coin = static_cast<int>(id) - static_cast<int>(ControlId::img1);
-    return QString::fromLatin1(kCoins[coin / 2]);
+    return QString::fromLatin1(kCoins[kCoinPictures.indexOf(id) / 2]);
 }
 
 void setLabelColours(QLabel* label, Rgb fore, Rgb back) {
@@ -112,8 +110,7 @@ void MachineWindow::buildControls() {
 
     std::vector<std::pair<int, QWidget*>> tabStops;
     // Inventory order is stacking order: each new child goes on top of the ones before it.
-    for (int k = 0; k < kControlCount; ++k) {
-        const auto id = static_cast<ControlId>(k);
+    for (const ControlId id : kAllControls) {
         const Control& c = core_.control(id);
         QWidget* w = nullptr;
         switch (c.kind) {
@@ -191,9 +188,8 @@ void MachineWindow::apply(ControlId id, const Control& c, Applied& a) {
 }
 
 void MachineWindow::mirror() {
-    for (int k = 0; k < kControlCount; ++k) {
-        const auto id = static_cast<ControlId>(k);
-        apply(id, core_.control(id), applied_[static_cast<std::size_t>(k)]);
+    for (const ControlId id : kAllControls) {
+        apply(id, core_.control(id), applied_[index(id)]);
     }
 }
 
@@ -257,8 +253,8 @@ void MachineWindow::keyPressEvent(QKeyEvent* e) {
     const auto modifiers = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (modifiers == Qt::NoModifier && e->text().size() == 1) {
         const QChar key = e->text()[0].toLower();
-        for (int k = 0; k < kControlCount; ++k) {
-            const Control& c = core_.control(static_cast<ControlId>(k));
+        for (const ControlId id : kAllControls) {
+            const Control& c = core_.control(id);
             if (c.kind == ControlKind::Button && accessKey(c.caption) == key) {
                 // A held key is one press: it must not deal hand after hand.
                 if (!e->isAutoRepeat()) accessKeyPressed(key);
@@ -274,11 +270,9 @@ void MachineWindow::keyPressEvent(QKeyEvent* e) {
 void MachineWindow::accessKeyPressed(QChar key) {
     catchUp();
     std::vector<ControlId> usable;
-    for (int k = 0; k < kControlCount; ++k) {
-        const auto id = static_cast<ControlId>(k);
+    for (const ControlId id : kAllControls) {
         const Control& c = core_.control(id);
-        if (c.kind == ControlKind::Button && c.visible && c.enabled &&
-            accessKey(c.caption) == key) {
+        if (c.kind == ControlKind::Button && accessKey(c.caption) == key && core_.accepts(id)) {
             usable.push_back(id);
         }
     }

@@ -15,7 +15,7 @@ class Drawing : public Machine {
         return {m().hand[1], m().hand[2], m().hand[3], m().hand[4], m().hand[5]};
     }
     void lock(std::initializer_list<int> ps) {
-        for (int p : ps) c(Id::lbllukittu1 + (p - 1)).visible = true;
+        for (int p : ps) c(kLockLabels.number(p)).visible = true;
     }
 };
 

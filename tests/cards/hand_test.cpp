@@ -30,11 +30,11 @@ TEST_F(Hand, FirstDealChargesTheStakeAndOpensTheLockingStep) {
     EXPECT_FALSE(on(Id::cmdpanos) || on(Id::cmdvoitto) || on(Id::menupause));
     EXPECT_FALSE(c(Id::cmdjako).visible);
     EXPECT_TRUE(c(Id::cmdjako2).visible && on(Id::cmdjako2));
-    for (int p = 0; p < 5; ++p) EXPECT_TRUE(on(Id::cmdlukitse1 + p));
+    for (int p = 0; p < 5; ++p) EXPECT_TRUE(on(kLockButtons[p]));
     const int lefts[] = {333, 460, 586, 714, 844};
     int p = 0;
     for (int code : kNothing) {
-        const Control& picture = c(Id::imghertta1 + (code - 1));
+        const Control& picture = c(cardPicture(code));
         EXPECT_TRUE(picture.visible);
         EXPECT_EQ(picture.left, lefts[p++]);
     }
@@ -53,8 +53,8 @@ TEST_F(Hand, SecondDealClosesTheLockingStep) {
     EXPECT_EQ((std::array<int, 5>{m().hand[1], m().hand[2], m().hand[3], m().hand[4], m().hand[5]}),
               (std::array<int, 5>{2, 3, 30, 4, 5}));
     for (int p = 0; p < 5; ++p) {
-        EXPECT_FALSE(c(Id::lbllukittu1 + p).visible);
-        EXPECT_FALSE(on(Id::cmdlukitse1 + p));
+        EXPECT_FALSE(c(kLockLabels[p]).visible);
+        EXPECT_FALSE(on(kLockButtons[p]));
     }
     EXPECT_TRUE(c(Id::cmdjako).visible);
     EXPECT_FALSE(c(Id::cmdjako2).visible);
@@ -191,7 +191,7 @@ TEST_F(Hand, AHandIsPaidAtTheStakeItWasCharged) {
     coins({4});
     EXPECT_EQ(m().bet, eur(1.0));
     EXPECT_EQ(c(Id::lblpanos).caption, " 1");
-    for (int p = 1; p <= 5; ++p) click(Id::cmdlukitse1 + (p - 1));
+    for (int p = 1; p <= 5; ++p) click(kLockButtons.number(p));
     click(Id::cmdjako2);
     EXPECT_EQ(m().credits, eur(0.2) + eur(10.0));  // four of a kind at 1.00
     EXPECT_EQ(c(Id::lblpanos).caption, " 1");

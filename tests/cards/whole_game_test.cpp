@@ -50,7 +50,7 @@ TEST_F(WholeGame, HandsLocksADoubleUpPayAndTheClockRunningOutMidHand) {
     m().advanceTo(906'000);  // the first tick with nothing in play ends the game
     EXPECT_FALSE(c(Id::lblpelit).visible);
     EXPECT_EQ(c(Id::lblrahaa).caption, " 16");
-    for (int b = 0; b < 16; ++b) EXPECT_FALSE(c(Id::cmdinsert1 + b).enabled);
+    for (const Id b : kButtons) EXPECT_FALSE(c(b).enabled);
 }
 
 }  // namespace

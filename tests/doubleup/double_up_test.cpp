@@ -39,7 +39,7 @@ TEST_F(DoubleUp, DoubleDoublesAtOnceAndDealsOneCardFaceDown) {
     EXPECT_FALSE(on(Id::cmdvoitto) || on(Id::cmdtuplaus));
     EXPECT_TRUE(on(Id::cmdpieni) && on(Id::cmdsuuri));
     EXPECT_EQ(c(Id::lblwinc7).back, (Rgb{0, 0, 0}));
-    for (int p = 0; p < 53; ++p) EXPECT_FALSE(c(Id::imghertta1 + p).visible);
+    for (const Id p : kCardPictures) EXPECT_FALSE(c(p).visible);
 
     click(Id::cmdpieni);
     EXPECT_TRUE(c(Id::imgruutu7).visible);

@@ -23,8 +23,7 @@ TEST_F(DesignState, OpensWithOnlyNewGameAndExitUsableAndEverythingZero) {
     EXPECT_EQ(c(Id::menupause).shortcut, "F12");
 
     // Every button refuses a click: the visible ones are disabled, the coin buttons hidden.
-    for (int b = 0; b < 16; ++b) {
-        const Id id = Id::cmdinsert1 + b;
+    for (const Id id : kButtons) {
         EXPECT_FALSE(click(id)) << frmvl::controlName(id);
     }
     EXPECT_FALSE(click(Id::menupause));

@@ -43,7 +43,7 @@ TEST_F(GameClock, WaitsForTheHandInPlayThenEndsAtTheFirstIdleTick) {
     EXPECT_EQ(m().minutes, -2);
     EXPECT_TRUE(c(Id::cmdjako2).enabled);
     EXPECT_EQ(c(Id::lblmin).caption, " 0");
-    for (int p = 1; p <= 4; ++p) click(Id::cmdlukitse1 + (p - 1));
+    for (int p = 1; p <= 4; ++p) click(kLockButtons.number(p));
     cards({6});
     click(Id::cmdjako2);  // four of a kind at 0.20: 2.00 offered for doubling
     ASSERT_TRUE(c(Id::cmdtuplaus).enabled);

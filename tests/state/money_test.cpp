@@ -19,8 +19,8 @@ TEST_F(Money, NewGameSetsTheStartOfAGame) {
     EXPECT_TRUE(m().Timer13.enabled);
     EXPECT_FALSE(c(Id::lblwinc1).visible);
     EXPECT_FALSE(c(Id::imgjoker).visible);
-    for (int b = 0; b < 4; ++b) {
-        EXPECT_TRUE(c(Id::cmdinsert1 + b).enabled && c(Id::cmdinsert1 + b).visible);
+    for (const Id b : kCoinButtons) {
+        EXPECT_TRUE(c(b).enabled && c(b).visible);
     }
     EXPECT_TRUE(c(Id::cmdjako).visible);
     EXPECT_FALSE(c(Id::cmdjako).enabled);
@@ -78,7 +78,7 @@ TEST_F(Money, RefusesACoinTheWalletCannotCover) {
     EXPECT_EQ(m().wallet, eur(0.3));
     m().advance(2500);  // the coin drops are over
     for (int b : {1, 2, 3}) {
-        click(Id::cmdinsert1 + (b - 1));
+        click(kCoinButtons.number(b));
         EXPECT_EQ(m().wallet, eur(0.3));
     }
     EXPECT_FALSE(c(Id::img1).visible || c(Id::img3).visible || c(Id::img5).visible);
@@ -128,7 +128,7 @@ TEST_F(Money, PayTableCaptionsFollowEveryStake) {
     for (const auto& row : rows) {
         m().bet = Currency::cents(row.cents);
         m().winchance();
-        for (int r = 0; r < 8; ++r) EXPECT_EQ(c(Id::lblwinch1 + r).caption, row.captions[r]);
+        for (int r = 0; r < 8; ++r) EXPECT_EQ(c(kPayAmounts[r]).caption, row.captions[r]);
     }
     m().menupause.enabled = false;
     m().bet = Currency{};

@@ -73,8 +73,7 @@ struct Rig {
 
 // Every widget shows what its control says: place, visibility, enabled state, caption, colours.
 void checkMirrors(Rig& rig) {
-    for (int k = 0; k < kControlCount; ++k) {
-        const auto id = static_cast<ControlId>(k);
+    for (const ControlId id : kAllControls) {
         const Control& c = rig.m().control(id);
         const QString name = nameOf(id);
         if (c.kind == ControlKind::Menu) {
@@ -117,7 +116,7 @@ constexpr std::initializer_list<int> kDraw = {27, 41, 25};
 constexpr std::array<int, 5> kSlotLeft = {333, 460, 586, 714, 844};
 
 QWidget* cardWidget(Rig& rig, int code) {
-    return rig.w(ControlId::imghertta1 + (code - 1));
+    return rig.w(cardPicture(code));
 }
 
 }  // namespace
@@ -146,8 +145,7 @@ class WindowTest : public QObject {
         // Label fonts resolve to a real heavy face, not a substitute, and every caption the
         // machine can show fits its label; the pay table at its widest stake included.
         rig.window->actionFor(ControlId::menudeal)->trigger();
-        for (int k = 0; k < kControlCount; ++k) {
-            const auto id = static_cast<ControlId>(k);
+        for (const ControlId id : kAllControls) {
             const Control& c = rig.m().control(id);
             if (c.kind != ControlKind::Label) continue;
             auto* l = static_cast<QLabel*>(rig.w(id));
@@ -175,15 +173,14 @@ class WindowTest : public QObject {
              {ControlId::lbllukittu1, 14.25}}};
         for (const auto& [id, points] : sizes) QCOMPARE(rig.w(id)->font().pointSizeF(), points);
         for (int r = 0; r < 8; ++r) {
-            QLabel* amount = static_cast<QLabel*>(rig.w(ControlId::lblwinch1 + r));
+            QLabel* amount = static_cast<QLabel*>(rig.w(kPayAmounts[r]));
             for (const char* widest : {"20", "15", "10", "6,4", "4,8", "3,2", "1,6", "1,6"}) {
                 QVERIFY(amount->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)) <= 25);
             }
         }
 
         // Button captions, wrapped as the narrow coin buttons need, fit inside the bevel.
-        for (int k = 0; k < kControlCount; ++k) {
-            const auto id = static_cast<ControlId>(k);
+        for (const ControlId id : kAllControls) {
             if (rig.m().control(id).kind != ControlKind::Button) continue;
             QWidget* b = rig.w(id);
             const QRect inside = b->rect().adjusted(2, 2, -2, -2);
@@ -400,7 +397,7 @@ class WindowTest : public QObject {
             QWidget* card = cardWidget(rig, dealt[p]);
             QVERIFY(card->isVisible());
             QCOMPARE(card->geometry(), QRect(kSlotLeft[p], 200, 104, 159));
-            QCOMPARE(card->x(), rig.m().control(ControlId::imghertta1 + (dealt[p] - 1)).left);
+            QCOMPARE(card->x(), rig.m().control(cardPicture(dealt[p])).left);
             const QPixmap pixmap = static_cast<QLabel*>(card)->pixmap();
             QCOMPARE(pixmap.devicePixelRatio(), ratio);
             QCOMPARE(pixmap.size(), QSize(104, 159) * ratio);

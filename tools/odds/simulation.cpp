@@ -196,7 +196,7 @@ SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::
         const HoldOutcomes outcomes = tables.holdOutcomes(deal);
         const int mask = bestHold(outcomes, pay);
         for (int p = 0; p < 5; ++p) {
-            if (locked(mask, p)) press(ControlId::cmdlukitse1 + p);
+            if (locked(mask, p)) press(kLockButtons[p]);
         }
         const std::array<int, 5> slots = {m.hand[6], m.hand[7], m.hand[8], m.hand[9], m.hand[10]};
         const StaleSlots kept = staleExclusions(deal, mask, slots);

@@ -36,7 +36,8 @@ std::string money(Currency amount) {
 }
 
 // The rule click() promises: a disabled control, or a hidden button, refuses; menufile and the
-// non-buttons have no handler.
+// non-buttons have no handler. Written here again on purpose instead of calling
+// frmvl::accepts(): the referee checks the machine against its own reading of the rule.
 bool usable(const frmvl& m, Id id) {
     const Control& c = m.control(id);
     if (id == Id::menufile) return false;
@@ -50,8 +51,7 @@ bool isCommand(const frmvl& m, Id id) {
 }
 
 bool anyUsableButton(const frmvl& m) {
-    for (int c = 0; c < kControlCount; ++c) {
-        const Id id = static_cast<Id>(c);
+    for (const Id id : kAllControls) {
         if (m.control(id).kind == ControlKind::Button && usable(m, id)) return true;
     }
     return false;
@@ -322,7 +322,7 @@ class Runner {
         const bool clockRan = m.Timer13.enabled;
         const std::int64_t clockDue = m.Timer13.due;
         std::array<bool, 6> lockedBefore{};
-        for (int p = 1; p <= 5; ++p) lockedBefore[p] = m.control(Id::lbllukittu1 + (p - 1)).visible;
+        for (int p = 1; p <= 5; ++p) lockedBefore[p] = m.control(kLockLabels.number(p)).visible;
 
         Currency expected = before;
         if (input.kind == Input::Kind::Advance) {
@@ -429,7 +429,7 @@ class Runner {
     // Every position's card shows in its slot, after a deal and after a draw.
     std::string cardsShown() const {
         for (int p = 1; p <= 5; ++p) {
-            const Control& picture = m_->control(Id::imghertta1 + (m_->hand[p] - 1));
+            const Control& picture = m_->control(cardPicture(m_->hand[p]));
             if (!picture.visible || picture.left != kSlotLeft[p]) {
                 return cardName(m_->hand[p]) + " does not show at position " + std::to_string(p);
             }
@@ -482,7 +482,7 @@ class Runner {
             case Id::cmdlukitse5: {
                 ++coverage_.locks;
                 const int p = static_cast<int>(id) - static_cast<int>(Id::cmdlukitse1) + 1;
-                if (m.control(Id::lbllukittu1 + (p - 1)).visible == lockedBefore[p]) {
+                if (m.control(kLockLabels.number(p)).visible == lockedBefore[p]) {
                     return "Lock " + std::to_string(p) + " did not toggle its LOCKED label";
                 }
                 break;
@@ -542,7 +542,7 @@ class Runner {
                 ++(correct ? coverage_.callsWon : coverage_.callsLost);
                 if (!correct) expected = expected - winningsBefore;
                 pending_ = Currency{};
-                const Control& shown = m.control(Id::imghertta1 + (m.hand[3] - 1));
+                const Control& shown = m.control(cardPicture(m.hand[3]));
                 if (!shown.visible || shown.left != kSlotLeft[3]) {
                     return "the called double-up card does not show in the middle slot";
                 }
@@ -597,23 +597,23 @@ class Runner {
 
         // The controls agree with each other.
         for (int p = 0; p < 5; ++p) {
-            if (m.control(Id::cmdlukitse1 + p).enabled != m.cmdlukitse1.enabled) {
+            if (m.control(kLockButtons[p]).enabled != m.cmdlukitse1.enabled) {
                 return "the lock buttons are not enabled together";
             }
-            if (m.control(Id::lbllukittu1 + p).visible && !m.cmdlukitse1.enabled) {
+            if (m.control(kLockLabels[p]).visible && !m.cmdlukitse1.enabled) {
                 return "a LOCKED label shows while the lock buttons are off";
             }
         }
         if (m.cmdtuplaus.enabled && m.cmdpieni.enabled) return "Double and Small both enabled";
         if (m.cmdpieni.enabled != m.cmdsuuri.enabled) return "Small and Big disagree";
         for (int r = 1; r < 24; ++r) {
-            if (m.control(Id::lblwinc1 + r).visible != m.lblwinc1.visible) {
+            if (m.control(kPayTable[r]).visible != m.lblwinc1.visible) {
                 return "the pay table is partly shown";
             }
         }
         if (m.Lblpause.visible != (m.paused == 1)) return "\"Paused!\" disagrees with paused";
         for (int code = 1; code <= 53; ++code) {
-            const Control& picture = m.control(Id::imghertta1 + (code - 1));
+            const Control& picture = m.control(cardPicture(code));
             if (!picture.visible) continue;
             bool placed = false;
             for (int p = 1; p <= 5; ++p)
