@@ -60,7 +60,8 @@ class frmvl {
     std::int16_t paused = 0;
     std::int16_t resumeplay = 0;
     // Scratch counters shared by the looping procedures; no value means anything between events.
-    std::int64_t i = 0, pos = 0, j = 0, k = 0;
+    // They count seats and cards, so a plain int indexes arrays on 32-bit targets too.
+    int i = 0, pos = 0, j = 0, k = 0;
     std::int16_t n = 0;
 
     // ---- Controls and timers ------------------------------------------------------------------

@@ -25,7 +25,7 @@ void frmvl::Timer11_Timer() {
 // Timer9 stirs the pack: one value from the generator every 5 ms, whether or not anything is
 // in play. The clock catches it up without waking (see catchUpStirring).
 void frmvl::Timer9_Timer() {
-    i = static_cast<std::int64_t>(std::floor(rnd() * 53));
+    i = static_cast<int>(std::floor(rnd() * 53));
 }
 
 }  // namespace vilkara

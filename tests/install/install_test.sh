@@ -3,9 +3,9 @@
 # validators, then starts the installed program under Xvfb from somewhere else entirely.
 set -euo pipefail
 build=$1
+id=$2  # the application id, from CMake
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-id=org.vilkara.Vilkara
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

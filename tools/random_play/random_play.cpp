@@ -802,24 +802,23 @@ std::string Referee::state() const {
 }
 
 std::array<std::pair<ControlId, double>, 16> buttonWeights(const ButtonAppetite& a) {
-    using Id = ControlId;
     return {{
-        {Id::cmdinsert1, a.coin * 0.5},
-        {Id::cmdinsert2, a.coin},
-        {Id::cmdinsert3, a.coin},
-        {Id::cmdinsert4, a.coin},
-        {Id::cmdpanos, a.bet},
-        {Id::cmdjako, 1.0},
-        {Id::cmdlukitse1, a.lock},
-        {Id::cmdlukitse2, a.lock},
-        {Id::cmdlukitse3, a.lock},
-        {Id::cmdlukitse4, a.lock},
-        {Id::cmdlukitse5, a.lock},
-        {Id::cmdjako2, a.draw},
-        {Id::cmdtuplaus, a.doubleUp},
-        {Id::cmdpieni, 1.0},
-        {Id::cmdsuuri, 1.0},
-        {Id::cmdvoitto, a.pay},
+        {ControlId::cmdinsert1, a.coin * 0.5},
+        {ControlId::cmdinsert2, a.coin},
+        {ControlId::cmdinsert3, a.coin},
+        {ControlId::cmdinsert4, a.coin},
+        {ControlId::cmdpanos, a.bet},
+        {ControlId::cmdjako, 1.0},
+        {ControlId::cmdlukitse1, a.lock},
+        {ControlId::cmdlukitse2, a.lock},
+        {ControlId::cmdlukitse3, a.lock},
+        {ControlId::cmdlukitse4, a.lock},
+        {ControlId::cmdlukitse5, a.lock},
+        {ControlId::cmdjako2, a.draw},
+        {ControlId::cmdtuplaus, a.doubleUp},
+        {ControlId::cmdpieni, 1.0},
+        {ControlId::cmdsuuri, 1.0},
+        {ControlId::cmdvoitto, a.pay},
     }};
 }
 
