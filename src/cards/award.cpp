@@ -5,6 +5,7 @@
 #include "cards/pay_table.h"
 #include "frmvl.h"
 #include "state/numbertext.h"
+#include "state/stakes.h"
 
 namespace vilkara {
 
@@ -23,8 +24,8 @@ void frmvl::tarkistus2() {
         }
         winnings = bet * kMultiplier[handclass];
     }
-    if (winnings < Currency::euros(10) && handclass > 0) cmdtuplaus.enabled = true;
-    if (winnings >= Currency::euros(10) && handclass > 0) {
+    if (winnings < kDoubleUpCeiling && handclass > 0) cmdtuplaus.enabled = true;
+    if (winnings >= kDoubleUpCeiling && handclass > 0) {
         credits += winnings;
         winnings = Currency{};
         handclass = 0;
@@ -33,8 +34,8 @@ void frmvl::tarkistus2() {
         cmdvoitto.enabled = true;
         enable(Timer10);
     }
-    if (credits >= Currency::cents(20) && handclass == 0) cmdjako.enabled = true;
-    if (credits >= Currency::cents(40) && handclass == 0) {
+    if (credits >= kLowestStake && handclass == 0) cmdjako.enabled = true;
+    if (credits >= kBetThreshold && handclass == 0) {
         cmdpanos.enabled = true;
         menupause.enabled = true;
     }

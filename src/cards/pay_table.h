@@ -8,6 +8,11 @@
 
 namespace vilkara {
 
+// The winning categories by handclass, as the pay table names them; 0 is a hand that wins nothing.
+inline constexpr std::array<std::string_view, 9> kHandNames = {
+    "No win", "Five of a kind", "Straight flush",  "Four of a kind", "Full house",
+    "Flush",  "Straight",       "Three of a kind", "Two pairs"};
+
 // What each winning category (handclass 1..8) pays, as a multiple of the stake.
 inline constexpr std::array<int, 9> kMultiplier = {0, 20, 15, 10, 8, 6, 4, 2, 2};
 

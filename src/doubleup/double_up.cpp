@@ -4,6 +4,7 @@
 #include "form/game_buttons.h"
 #include "frmvl.h"
 #include "state/numbertext.h"
+#include "state/stakes.h"
 
 namespace vilkara {
 
@@ -41,12 +42,12 @@ void frmvl::callDoubleUp(bool correct) {
     cmdpieni.back = restingColour(ControlId::cmdpieni);
     cmdsuuri.enabled = false;
     cmdsuuri.back = restingColour(ControlId::cmdsuuri);
-    if (correct && winnings < Currency::euros(10)) {
+    if (correct && winnings < kDoubleUpCeiling) {
         cmdtuplaus.enabled = true;
         cmdvoitto.enabled = true;
         enable(Timer10);
     }
-    if (correct && winnings >= Currency::euros(10)) {
+    if (correct && winnings >= kDoubleUpCeiling) {
         credits += winnings;
         winnings = Currency{};
         cmdvoitto.enabled = true;
@@ -56,7 +57,7 @@ void frmvl::callDoubleUp(bool correct) {
     }
     if (!correct) {
         winnings = Currency{};
-        if (credits < Currency::cents(20)) {
+        if (credits < kLowestStake) {
             piilota();
             bet = Currency{};
             lblpanos.caption = numbertext(bet);
@@ -65,11 +66,11 @@ void frmvl::callDoubleUp(bool correct) {
             cmdvoitto.enabled = true;
             enable(Timer10);
         }
-        if (credits >= Currency::cents(20)) {
+        if (credits >= kLowestStake) {
             cmdjako.enabled = true;
             enable(Timer10);
         }
-        if (credits >= Currency::cents(40)) {
+        if (credits >= kBetThreshold) {
             cmdpanos.enabled = true;
             menupause.enabled = true;
             enable(Timer10);

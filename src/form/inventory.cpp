@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "cards/pay_table.h"
+#include "form/timers.h"
 #include "frmvl.h"
+#include "state/stakes.h"
 
 namespace vilkara {
 
@@ -53,7 +56,7 @@ Control button(const char* caption, int left, int top, int width, int height, Rg
     return c;
 }
 
-Control label(const char* caption, int left, int top, int width, int height, Rgb fore,
+Control label(std::string_view caption, int left, int top, int width, int height, Rgb fore,
               FontRole font, Align align, bool visible, Rgb back = kBlack) {
     Control c;
     c.kind = ControlKind::Label;
@@ -83,11 +86,6 @@ Control line(double x1, double y1, double x2, double y2) {
     return c;
 }
 
-constexpr std::array<const char*, 8> kHandNames = {
-    "Five of a kind", "Straight flush", "Four of a kind",  "Full house",
-    "Flush",          "Straight",       "Three of a kind", "Two pairs"};
-constexpr std::array<const char*, 8> kDesignAmounts = {"4",   "3",   "2",   "1,6",
-                                                       "1,2", "0,8", "0,4", "0,4"};
 constexpr std::array<int, 5> kColumnLefts = {336, 464, 592, 720, 848};
 
 void designState(frmvl& f) {
@@ -121,11 +119,13 @@ void designState(frmvl& f) {
             label("LOCKED", kColumnLefts[p], 376, 97, 33, Rgb{255, 255, 255}, FontRole::Lock,
                   Align::Centre, false, Rgb{0, 0, 255});
     }
+    // The pay table as designed: the lowest stake's amounts.
+    const PayCaptions designAmounts = *payCaptions(kLowestStake);
     for (int r = 0; r < 8; ++r) {
         const int top = 48 + 16 * r;
-        f.control(kPayNames[r]) =
-            label(kHandNames[r], 800, top, 81, 17, kYellow, FontRole::Default, Align::Left, false);
-        f.control(kPayAmounts[r]) = label(kDesignAmounts[r], 880, top, 25, 17, kYellow,
+        f.control(kPayNames[r]) = label(kHandNames[r + 1], 800, top, 81, 17, kYellow,
+                                        FontRole::Default, Align::Left, false);
+        f.control(kPayAmounts[r]) = label(designAmounts[r], 880, top, 25, 17, kYellow,
                                           FontRole::Default, Align::Left, false);
         f.control(kPayEuros[r]) =
             label("Eur", 904, top, 33, 17, kYellow, FontRole::Default, Align::Left, false);
@@ -164,9 +164,7 @@ void designState(frmvl& f) {
     f.img7 = picture(56, 416, 86, 88, false);
     f.img8 = picture(56, 416, 86, 88, false);
 
-    constexpr std::array<int, kTimerCount> kIntervals = {300, 400, 300,  400, 300,  400, 300,
-                                                         400, 5,   1000, 500, 2000, 1000};
-    for (int t = 1; t <= kTimerCount; ++t) f.timer(t) = Timer{kIntervals[t - 1], false, 0};
+    for (int t = 1; t <= kTimerCount; ++t) f.timer(t) = Timer{kTimerIntervals[t - 1], false, 0};
     f.enable(f.Timer9);
     f.enable(f.Timer12);
 }

@@ -1,5 +1,6 @@
 #include "frmvl.h"
 #include "state/numbertext.h"
+#include "state/stakes.h"
 
 namespace vilkara {
 
@@ -36,28 +37,28 @@ void frmvl::cmdinsert4_Click() {
 }
 
 void frmvl::panos() {
-    if (credits >= Currency::cents(20) && bet == Currency{}) {
-        bet = Currency::cents(20);
+    if (credits >= kLowestStake && bet == Currency{}) {
+        bet = kLowestStake;
         for (const ControlId l : kPayTable) control(l).visible = true;
         lblpanos.caption = numbertext(bet);
     }
-    if (credits >= Currency::cents(20) && idle()) {
+    if (credits >= kLowestStake && idle()) {
         cmdjako.enabled = true;
         cmdvoitto.enabled = true;
     }
-    if (credits >= Currency::cents(40) && idle()) cmdpanos.enabled = true;
+    if (credits >= kBetThreshold && idle()) cmdpanos.enabled = true;
     // Only between hands: a coin dropped during a hand must not change the stake that hand was
     // charged, or it would be paid at a smaller stake than it cost.
-    if (credits == Currency::cents(20) && idle()) {
-        bet = Currency::cents(20);
+    if (credits == kLowestStake && idle()) {
+        bet = kLowestStake;
         lblpanos.caption = numbertext(bet);
     }
 }
 
 void frmvl::cmdpanos_Click() {
-    bet += Currency::cents(20);
-    if (bet > credits) bet = Currency::cents(20);
-    if (bet > Currency::euros(1)) bet = Currency::cents(20);
+    bet += kStakeStep;
+    if (bet > credits) bet = kLowestStake;
+    if (bet > kHighestStake) bet = kLowestStake;
     lblpanos.caption = numbertext(bet);
     winchance();
 }

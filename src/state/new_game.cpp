@@ -1,6 +1,7 @@
 #include "cards/pay_table.h"
 #include "frmvl.h"
 #include "state/numbertext.h"
+#include "state/stakes.h"
 
 namespace vilkara {
 
@@ -15,7 +16,7 @@ void frmvl::menudeal_Click() {
     Lblpause.visible = false;
     lblmin.caption = numbertext(minutes);
     lblsek.caption = numbertext(seconds);
-    const PayCaptions designRow = *payCaptions(Currency::cents(20));
+    const PayCaptions designRow = *payCaptions(kLowestStake);
     for (int r = 0; r < 8; ++r) control(kPayAmounts[r]).caption = designRow[r];
     lblmin.visible = true;
     lblkaksoispiste.visible = true;
@@ -27,7 +28,7 @@ void frmvl::menudeal_Click() {
 
     clearPlay(true);
 
-    wallet = Currency::euros(10);
+    wallet = kWallet;
     winnings = Currency{};
     credits = Currency{};
     bet = Currency{};

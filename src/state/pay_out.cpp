@@ -1,6 +1,7 @@
 #include "form/game_buttons.h"
 #include "frmvl.h"
 #include "state/numbertext.h"
+#include "state/stakes.h"
 
 namespace vilkara {
 
@@ -19,8 +20,8 @@ void frmvl::cmdvoitto_Click() {
         credits += winnings;
         winnings = Currency{};
     }
-    if (credits >= Currency::cents(20)) cmdjako.enabled = true;
-    if (credits >= Currency::cents(40)) cmdpanos.enabled = true;
+    if (credits >= kLowestStake) cmdjako.enabled = true;
+    if (credits >= kBetThreshold) cmdpanos.enabled = true;
     lblvoitot.caption = numbertext(winnings);
     lblrahaa.caption = numbertext(wallet);
     lblpelit.caption = numbertext(credits);

@@ -1,3 +1,5 @@
+#include "ui/card_faces.h"
+
 #include <array>
 
 #include "frmvl.h"
@@ -5,10 +7,9 @@
 namespace vilkara {
 
 void frmvl::asetakortti1() {
-    static constexpr std::array<std::int16_t, 6> kSlotLeft = {0, 333, 460, 586, 714, 844};
     nollaus();
     for (i = 1; i <= 5; ++i) {
-        cardleft = kSlotLeft[i];
+        cardleft = static_cast<std::int16_t>(kCardSlotLefts[i - 1]);
         // A position holding 0 (the double-up's empty slots) shows no picture.
         for (int c = 1; c <= 53; ++c) {
             if (hand[i] == c) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cards/pay_table.h"
 #include "machine.h"
+#include "state/stakes.h"
 
 namespace vilkara::testing {
 namespace {
@@ -114,21 +116,25 @@ TEST_F(Money, BetWalksTheLadderWithinTheCredits) {
     EXPECT_EQ(m().bet, eur(0.2));
 }
 
+// Euros with a decimal comma and no trailing zeros, as the pay table writes them ("1,6", "4").
+std::string payTableAmount(Currency amount) {
+    const std::int64_t cents = amount.units / (Currency::kPerEuro / 100);
+    std::string text = std::to_string(cents / 100);
+    if (cents % 100 != 0) {
+        text += ',' + std::to_string(cents % 100 / 10);
+        if (cents % 10 != 0) text += std::to_string(cents % 10);
+    }
+    return text;
+}
+
 TEST_F(Money, PayTableCaptionsFollowEveryStake) {
-    const struct {
-        int cents;
-        std::array<const char*, 8> captions;
-    } rows[] = {
-        {20, {"4", "3", "2", "1,6", "1,2", "0,8", "0,4", "0,4"}},
-        {40, {"8", "6", "4", "3,2", "2,4", "1,6", "0,8", "0,8"}},
-        {60, {"12", "9", "6", "4,8", "3,6", "2,4", "1,2", "1,2"}},
-        {80, {"16", "12", "8", "6,4", "4,8", "3,2", "1,6", "1,6"}},
-        {100, {"20", "15", "10", "8", "6", "4", "2", "2"}},
-    };
-    for (const auto& row : rows) {
-        m().bet = Currency::cents(row.cents);
+    for (const Currency stake : kStakeLadder) {
+        SCOPED_TRACE(numbertext(stake));
+        m().bet = stake;
         m().winchance();
-        for (int r = 0; r < 8; ++r) EXPECT_EQ(c(kPayAmounts[r]).caption, row.captions[r]);
+        for (int r = 0; r < 8; ++r) {
+            EXPECT_EQ(c(kPayAmounts[r]).caption, payTableAmount(stake * kMultiplier[r + 1]));
+        }
     }
     m().menupause.enabled = false;
     m().bet = Currency{};

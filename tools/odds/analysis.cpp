@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cctype>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
@@ -113,11 +114,10 @@ int heldCount(int mask) {
     return std::popcount(static_cast<unsigned>(mask));
 }
 
-const char* categoryName(int category) {
-    static constexpr std::array<const char*, kCategories> kNames = {
-        "no win", "five of a kind", "straight flush",  "four of a kind", "full house",
-        "flush",  "straight",       "three of a kind", "two pairs"};
-    return kNames.at(static_cast<std::size_t>(category));
+std::string categoryName(int category) {
+    std::string name(kHandNames.at(static_cast<std::size_t>(category)));
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return name;
 }
 
 const char* policyName(Policy policy) {

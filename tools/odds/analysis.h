@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "state/stakes.h"
+
 namespace vilkara::odds {
 
 __extension__ typedef __int128 Int128;
@@ -18,8 +20,14 @@ __extension__ typedef __int128 Int128;
 inline constexpr int kPackSize = 53;
 inline constexpr int kCategories = 9;  // 0 no win, 1..8 the pay-table rows
 inline constexpr int kHolds = 32;      // bit p set: position p (0..4) is locked
-inline constexpr std::array<int, 5> kStakeCents = {20, 40, 60, 80, 100};
-inline constexpr std::int64_t kImmediateCents = 1000;  // a win this large is credited at once
+// The machine's stake ladder and double-up ceiling, in whole cents.
+inline constexpr std::array<int, 5> kStakeCents = [] {
+    std::array<int, 5> cents{};
+    for (std::size_t s = 0; s < cents.size(); ++s)
+        cents[s] = static_cast<int>(kStakeLadder[s].units / (Currency::kPerEuro / 100));
+    return cents;
+}();
+inline constexpr std::int64_t kImmediateCents = kDoubleUpCeiling.units / (Currency::kPerEuro / 100);
 
 // Five card codes (1..53) in dealing order.
 using Deal = std::array<int, 5>;
@@ -29,7 +37,8 @@ using HoldOutcomes = std::array<CategoryCounts, kHolds>;
 std::int64_t choose(int n, int k);
 int heldCount(int mask);
 // Plain English name of a category ("no win" for 0).
-const char* categoryName(int category);
+// The pay table's name of a category in lower case ("no win", "two pairs").
+std::string categoryName(int category);
 
 // Every five-card hand of the pack classified once by the core, and for every smaller set of
 // cards the categories of all the five-card hands that contain it. Draw counts for a hold then

@@ -107,7 +107,7 @@ void printText(const Analysis& a, std::ostream& out) {
     out << "\n";
     for (int c = 1; c < kCategories; ++c) {
         char name[32];
-        std::snprintf(name, sizeof name, "%-16s", categoryName(c));
+        std::snprintf(name, sizeof name, "%-16s", categoryName(c).c_str());
         out << name;
         for (int stake : kStakeCents) {
             const std::int64_t win = static_cast<std::int64_t>(stake) * vilkara::kMultiplier[c];
@@ -130,7 +130,7 @@ void printText(const Analysis& a, std::ostream& out) {
         for (int c = kCategories - 1; c >= 0; --c) {
             const int cat = c == kCategories - 1 ? 0 : c + 1;  // the pay-table rows, then no win
             char name[32];
-            std::snprintf(name, sizeof name, "%-16s", categoryName(cat));
+            std::snprintf(name, sizeof name, "%-16s", categoryName(cat).c_str());
             out << name;
             for (int stake : kStakeCents) {
                 char cell[32];
