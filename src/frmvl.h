@@ -15,7 +15,33 @@
 
 namespace vilkara {
 
-class frmvl {
+// The form's variables, as one value that compares with ==: a machine before and after a refused
+// click, or two machines given the same input, are equal exactly when these and the controls are.
+struct Variables {
+    Currency wallet, winnings, credits, bet;
+    std::array<std::int16_t, 11> hand{};  // 1..5 positions, 6..10 replacement slots
+    std::array<std::int16_t, 6> ranks{}, suits{}, sortedranks{}, sortedsuits{};
+    std::int16_t handclass = 0;
+    std::int16_t cardleft = 0;
+    // Empty until the first New Game. Wider than 16 bits: it keeps falling while a hand waits
+    // in its locking step, and may do so for weeks.
+    std::optional<std::int64_t> minutes;
+    std::int16_t seconds = 0;
+    std::int16_t paused = 0;
+    std::int16_t resumeplay = 0;
+
+    bool operator==(const Variables&) const = default;
+};
+
+// Scratch counters shared by the looping procedures; no value means anything between events, so
+// they stay out of the comparable variables. They count seats and cards, so a plain int indexes
+// arrays on 32-bit targets too.
+struct ScratchCounters {
+    int i = 0, pos = 0, j = 0, k = 0;
+    std::int16_t n = 0;
+};
+
+class frmvl : public Variables, public ScratchCounters {
   public:
     // The program's own generator unless a test or a replay brings a scripted one.
     explicit frmvl(std::unique_ptr<RandomSource> random = std::make_unique<MachineRandom>());
@@ -40,29 +66,13 @@ class frmvl {
     // "Exit" asks for the program to end; the front end ends it.
     bool exitRequested() const { return exitRequested_; }
 
+    const Variables& variables() const { return *this; }
     Control& control(ControlId id);
     const Control& control(ControlId id) const;
     Timer& timer(int number);  // 1..13
     const Timer& timer(int number) const;
     static std::string_view controlName(ControlId id);
     static std::optional<ControlId> findControl(std::string_view name);
-
-    // ---- Variables ----------------------------------------------------------------------------
-    Currency wallet, winnings, credits, bet;
-    std::array<std::int16_t, 11> hand{};  // 1..5 positions, 6..10 replacement slots
-    std::array<std::int16_t, 6> ranks{}, suits{}, sortedranks{}, sortedsuits{};
-    std::int16_t handclass = 0;
-    std::int16_t cardleft = 0;
-    // Empty until the first New Game. Wider than 16 bits: it keeps falling while a hand waits
-    // in its locking step, and may do so for weeks.
-    std::optional<std::int64_t> minutes;
-    std::int16_t seconds = 0;
-    std::int16_t paused = 0;
-    std::int16_t resumeplay = 0;
-    // Scratch counters shared by the looping procedures; no value means anything between events.
-    // They count seats and cards, so a plain int indexes arrays on 32-bit targets too.
-    int i = 0, pos = 0, j = 0, k = 0;
-    std::int16_t n = 0;
 
     // ---- Controls and timers ------------------------------------------------------------------
 #define VILKARA_MEMBER(name) Control name;

@@ -36,6 +36,8 @@ struct Control {
     std::string shortcut;  // menu commands only, e.g. "F2"
     // Lines only: the end points, in pixels (the tray's ends are not whole pixels).
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    bool operator==(const Control&) const = default;
 };
 
 // A periodic timer on the machine's virtual clock. `due` is meaningful only while enabled.
@@ -43,6 +45,11 @@ struct Timer {
     int interval = 0;
     bool enabled = false;
     std::int64_t due = 0;
+
+    // A stopped timer's due time is left over from its last run and means nothing.
+    friend bool operator==(const Timer& a, const Timer& b) {
+        return a.interval == b.interval && a.enabled == b.enabled && (!a.enabled || a.due == b.due);
+    }
 };
 
 // clang-format off

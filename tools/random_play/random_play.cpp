@@ -13,6 +13,8 @@
 #include "cards/pay_table.h"
 #include "frmvl.h"
 #include "state/numbertext.h"
+#include "state/stakes.h"
+#include "ui/card_faces.h"
 
 namespace vilkara::random_play {
 
@@ -24,7 +26,6 @@ constexpr std::int64_t kSecond = 1000;
 constexpr std::int64_t kMinute = 60 * kSecond;
 constexpr std::int64_t kDay = 24 * 60 * kMinute;
 constexpr std::int64_t kMonth = 31 * kDay;
-constexpr std::array<int, 6> kSlotLeft = {0, 333, 460, 586, 714, 844};
 constexpr std::size_t kRecent = 40;
 
 Currency total(const frmvl& m) {
@@ -57,16 +58,12 @@ bool anyUsableButton(const frmvl& m) {
     return false;
 }
 
-// Everything a refused click must leave alone. The scratch counters (i, j, k, pos, n) hold no
-// meaning between events and are left out.
+// Everything a refused click must leave alone: the controls, the timers, the form's variables
+// (the scratch counters are not among them), the clock and the generator.
 struct Snapshot {
     std::vector<Control> controls;
     std::array<Timer, kTimerCount> timers{};
-    Currency wallet, winnings, credits, bet;
-    std::array<std::int16_t, 11> hand{};
-    std::array<std::int16_t, 6> ranks{}, suits{}, sortedranks{}, sortedsuits{};
-    std::int16_t handclass = 0, cardleft = 0, seconds = 0, paused = 0, resumeplay = 0;
-    std::optional<std::int64_t> minutes;
+    Variables variables;
     std::int64_t now = 0;
     std::uint64_t randomTaken = 0;
     bool exitRequested = false;
@@ -75,53 +72,25 @@ struct Snapshot {
 Snapshot snapshot(const frmvl& m) {
     Snapshot s;
     s.controls.reserve(kControlCount);
-    for (int c = 0; c < kControlCount; ++c) s.controls.push_back(m.control(static_cast<Id>(c)));
+    for (const Id id : kAllControls) s.controls.push_back(m.control(id));
     for (int t = 1; t <= kTimerCount; ++t) s.timers[static_cast<std::size_t>(t - 1)] = m.timer(t);
-    s.wallet = m.wallet, s.winnings = m.winnings, s.credits = m.credits, s.bet = m.bet;
-    s.hand = m.hand, s.ranks = m.ranks, s.suits = m.suits;
-    s.sortedranks = m.sortedranks, s.sortedsuits = m.sortedsuits;
-    s.handclass = m.handclass, s.cardleft = m.cardleft, s.seconds = m.seconds;
-    s.paused = m.paused, s.resumeplay = m.resumeplay, s.minutes = m.minutes;
+    s.variables = m.variables();
     s.now = m.now(), s.randomTaken = m.randomTaken(), s.exitRequested = m.exitRequested();
     return s;
 }
 
-bool sameControl(const Control& a, const Control& b) {
-    return a.kind == b.kind && a.caption == b.caption && a.left == b.left && a.top == b.top &&
-           a.width == b.width && a.height == b.height && a.fore == b.fore && a.back == b.back &&
-           a.font == b.font && a.align == b.align && a.tabIndex == b.tabIndex &&
-           a.visible == b.visible && a.enabled == b.enabled && a.shortcut == b.shortcut &&
-           a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
-}
-
 // The first thing that differs, or "" when nothing does.
 std::string difference(const Snapshot& a, const Snapshot& b) {
-    for (int c = 0; c < kControlCount; ++c) {
-        const auto at = static_cast<std::size_t>(c);
-        if (!sameControl(a.controls[at], b.controls[at])) {
-            return "control " + std::string(frmvl::controlName(static_cast<Id>(c)));
+    for (const Id id : kAllControls) {
+        const auto at = static_cast<std::size_t>(id);
+        if (a.controls[at] != b.controls[at]) {
+            return "control " + std::string(frmvl::controlName(id));
         }
     }
     for (std::size_t t = 0; t < a.timers.size(); ++t) {
-        const Timer& x = a.timers[t];
-        const Timer& y = b.timers[t];
-        if (x.enabled != y.enabled || x.interval != y.interval || (x.enabled && x.due != y.due)) {
-            return "Timer" + std::to_string(t + 1);
-        }
+        if (a.timers[t] != b.timers[t]) return "Timer" + std::to_string(t + 1);
     }
-    if (a.wallet != b.wallet || a.winnings != b.winnings || a.credits != b.credits ||
-        a.bet != b.bet) {
-        return "the money";
-    }
-    if (a.hand != b.hand || a.ranks != b.ranks || a.suits != b.suits ||
-        a.sortedranks != b.sortedranks || a.sortedsuits != b.sortedsuits ||
-        a.handclass != b.handclass || a.cardleft != b.cardleft) {
-        return "the cards";
-    }
-    if (a.minutes != b.minutes || a.seconds != b.seconds || a.paused != b.paused ||
-        a.resumeplay != b.resumeplay) {
-        return "the game clock or pause";
-    }
+    if (a.variables != b.variables) return "the form's variables";
     if (a.now != b.now) return "the virtual clock";
     if (a.randomTaken != b.randomTaken) return "the generator";
     if (a.exitRequested != b.exitRequested) return "the exit request";
@@ -430,7 +399,7 @@ class Runner {
     std::string cardsShown() const {
         for (int p = 1; p <= 5; ++p) {
             const Control& picture = m_->control(cardPicture(m_->hand[p]));
-            if (!picture.visible || picture.left != kSlotLeft[p]) {
+            if (!picture.visible || picture.left != kCardSlotLefts[p - 1]) {
                 return cardName(m_->hand[p]) + " does not show at position " + std::to_string(p);
             }
         }
@@ -450,10 +419,10 @@ class Runner {
                 over_ = false;
                 pending_ = Currency{};
                 finalTotal_.clear();
-                expected = Currency::euros(10);
+                expected = kWallet;
                 newStyle();
-                if (m.wallet != Currency::euros(10) || m.credits != Currency{} ||
-                    m.winnings != Currency{} || m.bet != Currency{}) {
+                if (m.wallet != kWallet || m.credits != Currency{} || m.winnings != Currency{} ||
+                    m.bet != Currency{}) {
                     return "New Game did not start with 10 in the wallet and nothing else";
                 }
                 if (m.minutes != 15 || m.seconds != 0 || !m.Timer13.enabled || m.paused != 0) {
@@ -526,7 +495,7 @@ class Runner {
             }
             case Id::cmdtuplaus:
                 ++coverage_.doubleUps;
-                if (winningsBefore <= Currency{} || winningsBefore >= Currency::euros(10)) {
+                if (winningsBefore <= Currency{} || winningsBefore >= kDoubleUpCeiling) {
                     return "Double was offered on a win of " + money(winningsBefore);
                 }
                 if (m.hand[3] < 1 || m.hand[3] > 52) {
@@ -543,7 +512,7 @@ class Runner {
                 if (!correct) expected = expected - winningsBefore;
                 pending_ = Currency{};
                 const Control& shown = m.control(cardPicture(m.hand[3]));
-                if (!shown.visible || shown.left != kSlotLeft[3]) {
+                if (!shown.visible || shown.left != kCardSlotLefts[2]) {
                     return "the called double-up card does not show in the middle slot";
                 }
                 break;
@@ -617,7 +586,7 @@ class Runner {
             if (!picture.visible) continue;
             bool placed = false;
             for (int p = 1; p <= 5; ++p)
-                placed = placed || (m.hand[p] == code && picture.left == kSlotLeft[p]);
+                placed = placed || (m.hand[p] == code && picture.left == kCardSlotLefts[p - 1]);
             if (!placed) return cardName(code) + " shows where no position holds it";
         }
 

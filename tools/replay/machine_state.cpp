@@ -24,8 +24,7 @@ nlohmann::json machineState(const frmvl& m) {
     nlohmann::json labels = nlohmann::json::object();
     nlohmann::json pictures = nlohmann::json::object();
     nlohmann::json menus = nlohmann::json::object();
-    for (int index = 0; index < kControlCount; ++index) {
-        const auto id = static_cast<ControlId>(index);
+    for (const ControlId id : kAllControls) {
         const Control& c = m.control(id);
         const std::string name(frmvl::controlName(id));
         switch (c.kind) {
