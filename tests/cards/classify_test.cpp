@@ -4,26 +4,14 @@
 
 #include <set>
 
+#include "card_codes.h"
 #include "cards/card.h"
 #include "machine.h"
 
 namespace vilkara::testing {
 namespace {
 
-// Card codes by rank (1 ace .. 13 king) and suit.
-constexpr int H(int rank) {
-    return rank;
-}
-constexpr int D(int rank) {
-    return 13 + rank;
-}
-constexpr int C(int rank) {
-    return 26 + rank;
-}
-constexpr int S(int rank) {
-    return 39 + rank;
-}
-constexpr int J = kJoker;
+constexpr int J = Jo;
 
 enum Category {
     None,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "machine.h"
 
 namespace vilkara::testing {
@@ -33,11 +35,9 @@ TEST_F(DesignState, OpensWithOnlyNewGameAndExitUsableAndEverythingZero) {
 
 TEST_F(DesignState, ShowsOnlyBannerVersionCreditsTrayAndPlayButtons) {
     std::vector<std::string_view> visible;
-    for (int id = 0; id < kControlCount; ++id) {
-        const Control& ctl = c(static_cast<Id>(id));
-        if (ctl.kind != ControlKind::Menu && ctl.visible) {
-            visible.push_back(frmvl::controlName(static_cast<Id>(id)));
-        }
+    for (const Id id : kAllControls) {
+        const Control& ctl = c(id);
+        if (ctl.kind != ControlKind::Menu && ctl.visible) visible.push_back(frmvl::controlName(id));
     }
     const std::vector<std::string_view> expected = {
         "imgotsikko",  "Lblver",      "Label1",    "cmdlukitse1", "cmdlukitse2", "cmdlukitse3",
@@ -104,10 +104,44 @@ TEST_F(DesignState, StartsOnlyTheStirringAndTheCoinSweepTimers) {
     }
 }
 
+// Rules every control of the inventory keeps, whatever its place: a front end can build the
+// window from it as it stands.
+TEST_F(DesignState, EveryControlLiesInsideTheClientArea) {
+    for (const Id id : kAllControls) {
+        const Control& ctl = c(id);
+        SCOPED_TRACE(frmvl::controlName(id));
+        if (ctl.kind == ControlKind::Menu) continue;
+        if (ctl.kind == ControlKind::Line) {
+            for (const double x : {ctl.x1, ctl.x2}) EXPECT_TRUE(x >= 0 && x <= 954);
+            for (const double y : {ctl.y1, ctl.y2}) EXPECT_TRUE(y >= 0 && y <= 559);
+            continue;
+        }
+        EXPECT_GE(ctl.left, 0);
+        EXPECT_GE(ctl.top, 0);
+        EXPECT_GT(ctl.width, 0);
+        EXPECT_GT(ctl.height, 0);
+        EXPECT_LE(ctl.left + ctl.width, 954);
+        EXPECT_LE(ctl.top + ctl.height, 559);
+    }
+}
+
+TEST_F(DesignState, EveryButtonHasItsOwnTabIndexAndNothingElseHasOne) {
+    std::set<int> seen;
+    for (const Id id : kAllControls) {
+        const Control& ctl = c(id);
+        SCOPED_TRACE(frmvl::controlName(id));
+        if (ctl.kind == ControlKind::Button) {
+            EXPECT_GE(ctl.tabIndex, 0);
+            EXPECT_TRUE(seen.insert(ctl.tabIndex).second) << "tab index " << ctl.tabIndex;
+        } else {
+            EXPECT_EQ(ctl.tabIndex, -1);
+        }
+    }
+}
+
 TEST(ControlNames, RoundTripEveryControl) {
-    for (int id = 0; id < kControlCount; ++id) {
-        EXPECT_EQ(frmvl::findControl(frmvl::controlName(static_cast<ControlId>(id))),
-                  static_cast<ControlId>(id));
+    for (const ControlId id : kAllControls) {
+        EXPECT_EQ(frmvl::findControl(frmvl::controlName(id)), id);
     }
     EXPECT_FALSE(frmvl::findControl("cmdnothing").has_value());
 }

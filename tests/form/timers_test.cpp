@@ -137,24 +137,5 @@ TEST(Stirring, ClicksSeeEveryTickUpToTheirMoment) {
     EXPECT_EQ(f.randomTaken(), 3U);
 }
 
-TEST(MachineRandom, JumpingAheadMatchesStepping) {
-    for (std::uint64_t distance : {0ULL, 1ULL, 2ULL, 7ULL, 1000ULL, 123'457ULL}) {
-        MachineRandom stepped, jumped;
-        for (std::uint64_t s = 0; s < distance; ++s) stepped.next();
-        jumped.skip(distance);
-        EXPECT_EQ(stepped.nextBits(), jumped.nextBits()) << distance;
-    }
-}
-
-TEST(MachineRandom, StartsFromTheSameStateEveryRunWithValuesInRange) {
-    MachineRandom a, b;
-    for (int v = 0; v < 1000; ++v) {
-        const double x = a.next();
-        EXPECT_EQ(x, b.next());
-        ASSERT_GE(x, 0.0);
-        ASSERT_LT(x, 1.0);
-    }
-}
-
 }  // namespace
 }  // namespace vilkara::testing

@@ -4,6 +4,7 @@
 set -euo pipefail
 build=$1
 id=$2  # the application id, from CMake
+source=$(cd "$(dirname "$0")/../.." && pwd)
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -30,12 +31,15 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 # The installed binary alone: run from an empty directory, with the build tree out of reach.
 cd "$(mktemp -d)"
 # The test run may force the offscreen platform for the other tests; this one needs X.
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-    "$1" & pid=$!
-    if ! timeout 30 xdotool search --sync --name "^Vilkara\$" >/dev/null; then
-        kill $pid 2>/dev/null; echo "the installed program showed no window" >&2; exit 1
-    fi
-    kill -0 $pid || { echo "the installed program ended by itself" >&2; exit 1; }
-    kill $pid; wait $pid || true
-    echo "the installed program opened its window"
-' _ "$prefix/bin/vilkara"
+. "$source/scripts/lib/xvfb.sh"
+pid=""
+XVFB_CLEANUP='[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$prefix"'
+start_xvfb 1280x800
+QT_QPA_PLATFORM=xcb "$prefix/bin/vilkara" &
+pid=$!
+wait_for_window '^Vilkara$' 30 >/dev/null || { echo "the installed program showed no window" >&2; exit 1; }
+kill -0 "$pid" || { echo "the installed program ended by itself" >&2; exit 1; }
+kill "$pid"
+wait "$pid" || true
+pid=""
+echo "the installed program opened its window"

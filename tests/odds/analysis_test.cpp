@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "card_codes.h"
 #include "cards/card.h"
 #include "cards/classify.h"
 #include "cards/pay_table.h"
@@ -18,25 +19,12 @@ namespace {
 
 using testing::exactFigures;
 using testing::tables;
+using vilkara::testing::C, vilkara::testing::D, vilkara::testing::H, vilkara::testing::S;
+using vilkara::testing::Jo;
 
 double value(const BigRatio& r) {
     return static_cast<double>(r.value());
 }
-
-// Codes by rank and suit, so the deals below read as hands.
-constexpr int H(int rank) {
-    return rank;
-}
-constexpr int D(int rank) {
-    return 13 + rank;
-}
-constexpr int C(int rank) {
-    return 26 + rank;
-}
-constexpr int S(int rank) {
-    return 39 + rank;
-}
-constexpr int Jo = kJoker;
 
 TEST(PackCounts, EveryDealClassifiedByTheCoreGivesTheKnownCountsAndTheTablesAgree) {
     std::array<std::int64_t, kCategories> counts{};

@@ -285,8 +285,7 @@ TEST(Replay, FirstPrintsTheDesignStateBeforeAnyInput) {
     // Every button, label and picture of the window is there under its own name, and no other.
     const frmvl machine;
     std::size_t buttons = 0, labels = 0, pictures = 0;
-    for (int index = 0; index < kControlCount; ++index) {
-        const auto id = static_cast<ControlId>(index);
+    for (const ControlId id : kAllControls) {
         const std::string name(frmvl::controlName(id));
         const ControlKind kind = machine.control(id).kind;
         const char* section = kind == ControlKind::Button    ? "buttons"

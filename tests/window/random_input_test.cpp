@@ -25,6 +25,7 @@
 #include <random>
 #include <string>
 
+#include "mirror.h"
 #include "random_play.h"
 #include "window/control_widgets.h"
 #include "window/machine_window.h"
@@ -34,6 +35,7 @@ using vilkara::qt::MachineWindow;
 using vilkara::random_play::Input;
 using vilkara::random_play::Referee;
 using Id = ControlId;
+using vilkara::testing::mirrorProblem;
 
 namespace {
 
@@ -72,59 +74,6 @@ Input clickOf(Id id) {
 
 std::string describe(const Expected& e) {
     return e ? random_play::describe(*e) : std::string("nothing");
-}
-
-// Every widget against its control, and the menu commands against theirs. Returns the first
-// mismatch, or "".
-std::string mirrorProblem(const MachineWindow& window) {
-    const frmvl& m = window.machine();
-    const auto colour = [](Rgb c) { return QColor(c.r, c.g, c.b); };
-    for (int k = 0; k < kControlCount; ++k) {
-        const auto id = static_cast<Id>(k);
-        const Control& c = m.control(id);
-        if (c.kind == ControlKind::Menu) {
-            const QAction* action = window.actionFor(id);
-            if (!action) return name(id) + " has no action";
-            if (action->text().toStdString() != c.caption) return name(id) + ": action text";
-            if (action->isEnabled() != c.enabled) return name(id) + ": action enabled state";
-            if (action->isVisible() != c.visible) return name(id) + ": action visibility";
-            continue;
-        }
-        const QWidget* w = window.widgetFor(id);
-        if (w->isVisibleTo(&window) != c.visible) {
-            return name(id) + (c.visible ? " is hidden but should show" : " shows but is hidden");
-        }
-        if (w->isEnabled() != c.enabled) {
-            return name(id) + (c.enabled ? " is disabled but should be enabled" : " is enabled");
-        }
-        if (c.kind == ControlKind::Line) continue;
-        if (w->geometry() != QRect(c.left, c.top, c.width, c.height)) {
-            return name(id) + " is at x " + std::to_string(w->x()) + ", its control at left " +
-                   std::to_string(c.left);
-        }
-        if (c.kind == ControlKind::Button) {
-            const auto* b = static_cast<const QPushButton*>(w);
-            if (b->text().toStdString() != c.caption) {
-                return name(id) + " reads \"" + b->text().toStdString() + "\", its control \"" +
-                       c.caption + "\"";
-            }
-            if (b->palette().color(QPalette::Button) != colour(c.back) ||
-                b->palette().color(QPalette::ButtonText) != colour(c.fore)) {
-                return name(id) + ": button colours";
-            }
-        } else if (c.kind == ControlKind::Label) {
-            const auto* l = static_cast<const QLabel*>(w);
-            if (l->text().toStdString() != c.caption) {
-                return name(id) + " reads \"" + l->text().toStdString() + "\", its control \"" +
-                       c.caption + "\"";
-            }
-            if (l->palette().color(QPalette::Window) != colour(c.back) ||
-                l->palette().color(QPalette::WindowText) != colour(c.fore)) {
-                return name(id) + ": label colours";
-            }
-        }
-    }
-    return {};
 }
 
 Qt::Key keyOf(QChar accessKey) {
@@ -418,8 +367,7 @@ class Player {
             // Alt+key and the plain key alike: the one usable button with that access key.
             const QChar c = letter ? QChar(u'a' + (k - Qt::Key_A)) : QChar(u'0' + (k - Qt::Key_0));
             std::vector<Id> hits;
-            for (int b = 0; b < kControlCount; ++b) {
-                const auto id = static_cast<Id>(b);
+            for (const ControlId id : kAllControls) {
                 if (usable(m(), id) && qt::accessKey(m().control(id).caption) == c) {
                     hits.push_back(id);
                 }
@@ -492,8 +440,7 @@ class Player {
     // frame, is exactly its control's colour.
     std::string paintedFaceProblem() {
         std::vector<Id> shown;
-        for (int b = 0; b < kControlCount; ++b) {
-            const auto id = static_cast<Id>(b);
+        for (const ControlId id : kAllControls) {
             if (m().control(id).kind == ControlKind::Button && m().control(id).visible) {
                 shown.push_back(id);
             }

@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "cards/card.h"
+#include "mirror.h"
+#include "ui/card_faces.h"
 #include "window/control_widgets.h"
 #include "window/machine_window.h"
 
@@ -26,10 +28,6 @@ namespace {
 
 QString nameOf(ControlId id) {
     return QString::fromLatin1(frmvl::controlName(id));
-}
-
-QColor colourOf(Rgb rgb) {
-    return QColor(rgb.r, rgb.g, rgb.b);
 }
 
 QString accessibleName(QWidget* w) {
@@ -73,47 +71,13 @@ struct Rig {
 
 // Every widget shows what its control says: place, visibility, enabled state, caption, colours.
 void checkMirrors(Rig& rig) {
-    for (const ControlId id : kAllControls) {
-        const Control& c = rig.m().control(id);
-        const QString name = nameOf(id);
-        if (c.kind == ControlKind::Menu) {
-            QAction* action = rig.window->actionFor(id);
-            QVERIFY2(action, qPrintable(name));
-            QCOMPARE(action->text(), QString::fromStdString(c.caption));
-            QVERIFY2(action->isEnabled() == c.enabled, qPrintable(name));
-            continue;
-        }
-        QWidget* w = rig.w(id);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->objectName(), name);
-        QVERIFY2(w->isHidden() == !c.visible, qPrintable(name));
-        QVERIFY2(w->isEnabled() == c.enabled, qPrintable(name));
-        if (c.kind == ControlKind::Line) {
-            QVERIFY2(w->geometry().contains(QPoint(int(c.x1), int(c.y1))), qPrintable(name));
-            QVERIFY2(w->geometry().contains(QPoint(int(c.x2), int(c.y2))), qPrintable(name));
-            continue;
-        }
-        QCOMPARE(w->geometry(), QRect(c.left, c.top, c.width, c.height));
-        if (c.kind == ControlKind::Button) {
-            auto* b = static_cast<QPushButton*>(w);
-            QCOMPARE(b->text(), QString::fromStdString(c.caption));
-            QCOMPARE(b->palette().color(QPalette::Button), colourOf(c.back));
-            QCOMPARE(b->palette().color(QPalette::ButtonText), colourOf(c.fore));
-            QCOMPARE(accessibleName(b), qt::spokenText(c.caption));
-        } else if (c.kind == ControlKind::Label) {
-            auto* l = static_cast<QLabel*>(w);
-            QCOMPARE(l->text(), QString::fromStdString(c.caption));
-            QCOMPARE(l->palette().color(QPalette::Window), colourOf(c.back));
-            QCOMPARE(l->palette().color(QPalette::WindowText), colourOf(c.fore));
-            QCOMPARE(accessibleName(l), qt::spokenText(c.caption));
-        }
-    }
+    const std::string problem = vilkara::testing::mirrorProblem(*rig.window);
+    QVERIFY2(problem.empty(), problem.c_str());
 }
 
 // The hand both play-throughs use: aces of hearts and diamonds kept, the ace of clubs drawn.
 constexpr std::initializer_list<int> kDeal = {1, 14, 31, 48, 13};
 constexpr std::initializer_list<int> kDraw = {27, 41, 25};
-constexpr std::array<int, 5> kSlotLeft = {333, 460, 586, 714, 844};
 
 QWidget* cardWidget(Rig& rig, int code) {
     return rig.w(cardPicture(code));
@@ -125,7 +89,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // Place, size, colours, fonts, captions, names and tab order come from the inventory.
+    // Place, size, colours, captions and names of every widget come from the inventory.
     void widgetsFollowTheInventory() {
         Rig rig;
         QCOMPARE(rig.window->objectName(), QStringLiteral("frmvl"));
@@ -133,17 +97,23 @@ class WindowTest : public QObject {
         QCOMPARE(rig.window->centralWidget()->size(), QSize(954, 559));
         QVERIFY(!rig.window->windowIcon().isNull());
         checkMirrors(rig);
+    }
 
-        // The File menu's commands, their keys and what the machine lets run at start.
+    // The File menu's commands, their keys and what the machine lets run at start.
+    void menuCommandsAndTheirKeys() {
+        Rig rig;
         const QList<QAction*> commands =
             rig.window->menuBar()->actions().front()->menu()->actions();
         QStringList captions;
         for (QAction* a : commands) captions << a->text() + u'|' + a->shortcut().toString();
         QCOMPARE(captions, QStringList({"New Game|F2", "Pause|F12", "Stop the game|", "Exit|"}));
         QVERIFY(!rig.window->actionFor(ControlId::menupause)->isEnabled());
+    }
 
-        // Label fonts resolve to a real heavy face, not a substitute, and every caption the
-        // machine can show fits its label; the pay table at its widest stake included.
+    // Label fonts resolve to a real heavy face, not a substitute, and every caption the machine
+    // can show fits its label; the pay table at its widest stake included.
+    void labelFontsAndCaptionsFit() {
+        Rig rig;
         rig.window->actionFor(ControlId::menudeal)->trigger();
         for (const ControlId id : kAllControls) {
             const Control& c = rig.m().control(id);
@@ -178,8 +148,11 @@ class WindowTest : public QObject {
                 QVERIFY(amount->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)) <= 25);
             }
         }
+    }
 
-        // Button captions, wrapped as the narrow coin buttons need, fit inside the bevel.
+    // Button captions, wrapped as the narrow coin buttons need, fit inside the bevel.
+    void buttonCaptionsFitTheirBevel() {
+        Rig rig;
         for (const ControlId id : kAllControls) {
             if (rig.m().control(id).kind != ControlKind::Button) continue;
             QWidget* b = rig.w(id);
@@ -189,8 +162,11 @@ class WindowTest : public QObject {
                 static_cast<QPushButton*>(b)->text());
             QVERIFY2(inside.contains(needed), qPrintable(nameOf(id)));
         }
+    }
 
-        // What a screen reader hears.
+    // What a screen reader hears for the buttons, cards, coins and banner.
+    void spokenNames() {
+        Rig rig;
         QCOMPARE(accessibleName(rig.w(ControlId::cmdinsert2)), QStringLiteral("Drop 1 Euro"));
         QCOMPARE(accessibleName(rig.w(ControlId::cmdlukitse3)), QStringLiteral("Lock3"));
         QCOMPARE(accessibleName(rig.w(ControlId::imgruutu12)), QStringLiteral("Queen of diamonds"));
@@ -201,13 +177,15 @@ class WindowTest : public QObject {
         for (int code = 1; code <= 53; ++code) {
             QCOMPARE(accessibleName(cardWidget(rig, code)), QString::fromStdString(cardName(code)));
         }
+    }
 
-        // Tab goes through the buttons by their tab index: the locks first, the coins last.
+    // Tab goes through the buttons by their tab index: the locks first, the coins last.
+    void tabFollowsTheTabIndices() {
+        Rig rig;
         std::vector<std::pair<int, QWidget*>> stops;
-        for (int k = 0; k < kControlCount; ++k) {
-            const Control& c = rig.m().control(static_cast<ControlId>(k));
-            if (c.kind == ControlKind::Button)
-                stops.emplace_back(c.tabIndex, rig.w(static_cast<ControlId>(k)));
+        for (const ControlId id : kAllControls) {
+            const Control& c = rig.m().control(id);
+            if (c.kind == ControlKind::Button) stops.emplace_back(c.tabIndex, rig.w(id));
         }
         std::sort(stops.begin(), stops.end(), [](auto& a, auto& b) { return a.first < b.first; });
         QCOMPARE(stops.front().second->objectName(), QStringLiteral("cmdlukitse1"));
@@ -253,7 +231,7 @@ class WindowTest : public QObject {
         for (int code = 1; code <= 53; ++code) QVERIFY(!cardWidget(rig, code)->isVisible());
         rig.click(ControlId::cmdpieni);
         QVERIFY(cardWidget(rig, 4)->isVisible());
-        QCOMPARE(cardWidget(rig, 4)->x(), kSlotLeft[2]);
+        QCOMPARE(cardWidget(rig, 4)->x(), kCardSlotLefts[2]);
         checkMirrors(rig);
 
         rig.click(ControlId::cmdvoitto);
@@ -396,7 +374,7 @@ class WindowTest : public QObject {
         for (int p = 0; p < 5; ++p) {
             QWidget* card = cardWidget(rig, dealt[p]);
             QVERIFY(card->isVisible());
-            QCOMPARE(card->geometry(), QRect(kSlotLeft[p], 200, 104, 159));
+            QCOMPARE(card->geometry(), QRect(kCardSlotLefts[p], 200, 104, 159));
             QCOMPARE(card->x(), rig.m().control(cardPicture(dealt[p])).left);
             const QPixmap pixmap = static_cast<QLabel*>(card)->pixmap();
             QCOMPARE(pixmap.devicePixelRatio(), ratio);
