@@ -26,21 +26,10 @@ game=$build/src/window/vilkara
 bare=$build/bench/window/bare_window
 work=$(mktemp -d /tmp/vilkara-measure.XXXXXX)
 
-display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+. scripts/lib/xvfb.sh
 running=""
-cleanup() {
-    [ -n "$running" ] && kill "$running" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+XVFB_CLEANUP='[ -n "$running" ] && kill "$running" 2>/dev/null'
+start_xvfb 1024x768
 
 # Waits for the program's first-frame line in $1 and prints its time stamp (ns since the epoch).
 first_frame() {
