@@ -149,6 +149,9 @@ class frmvl : public Variables, public ScratchCounters {
   private:
     double rnd();
     void insertCoin(Currency amount, ControlId picture, Timer& first, Timer& second);
+    // The eight pay-table amounts for `bet`, as winchance writes them, without its other effect:
+    // panos sets the stake too, and the table must not show another stake's amounts.
+    void writePayAmounts();
     void clearPlay(bool coinsEnabled);
     void toggleLock(ControlId label);
     void coinFrameEnds(ControlId whole, ControlId sunk, Timer& self);

@@ -23,10 +23,14 @@ std::optional<PayCaptions> payCaptions(Currency stake) {
     return std::nullopt;
 }
 
-void frmvl::winchance() {
+void frmvl::writePayAmounts() {
     if (const auto captions = payCaptions(bet)) {
         for (int r = 0; r < 8; ++r) control(kPayAmounts[r]).caption = (*captions)[r];
     }
+}
+
+void frmvl::winchance() {
+    writePayAmounts();
     menupause.enabled = true;
 }
 

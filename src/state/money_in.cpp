@@ -39,6 +39,7 @@ void frmvl::cmdinsert4_Click() {
 void frmvl::panos() {
     if (credits >= kLowestStake && bet == Currency{}) {
         bet = kLowestStake;
+        writePayAmounts();
         for (const ControlId l : kPayTable) control(l).visible = true;
         lblpanos.caption = numbertext(bet);
     }
@@ -51,6 +52,7 @@ void frmvl::panos() {
     // charged, or it would be paid at a smaller stake than it cost.
     if (credits == kLowestStake && idle()) {
         bet = kLowestStake;
+        writePayAmounts();
         lblpanos.caption = numbertext(bet);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "cards/pay_table.h"
 #include "machine.h"
 #include "state/stakes.h"
@@ -165,14 +167,28 @@ TEST_F(Money, PayCollectsAWinThenCashesOut) {
     EXPECT_TRUE(c(Id::lblwinc1).visible);  // the pay table stays up with its last amounts
 }
 
-TEST_F(Money, CashOutAtAStakeOfOneLeavesTheOldCaptionsUntilTheStakeChanges) {
+// panos used to set the stake without the amounts, so after a cash-out at 1.00 the next coin
+// played at 0.20 under the 1.00 amounts.
+TEST_F(Money, WhenACoinSetsTheStakeThePayTableShowsItsAmounts) {
+    const std::array<const char*, 8> kAtTwenty = {"4", "3", "2", "1,6", "1,2", "0,8", "0,4", "0,4"};
     newGame();
     coins({1});
     setStake(eur(1.0));
     click(Id::cmdvoitto);
+    m().menupause.enabled = false;
     coins({1});
     EXPECT_EQ(m().bet, eur(0.2));
-    EXPECT_EQ(c(Id::lblwinch1).caption, "20");
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(c(kPayAmounts[r]).caption, kAtTwenty[r]) << r;
+    EXPECT_FALSE(c(Id::menupause).enabled) << "only the amounts: Pause is not winchance's to give";
+
+    // The step that sets the stake at exactly 0.20 in credits lowers a higher one the same way.
+    newGame();
+    coins({1});
+    setStake(eur(0.8));
+    m().credits = Currency{};  // a state play does not reach while nothing is in play
+    coins({4});
+    EXPECT_EQ(m().bet, eur(0.2));
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(c(kPayAmounts[r]).caption, kAtTwenty[r]) << r;
 }
 
 }  // namespace

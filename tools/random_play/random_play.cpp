@@ -580,6 +580,16 @@ class Runner {
                 return "the pay table is partly shown";
             }
         }
+        // While a stake is set, the amounts on show are what that stake pays.
+        if (m.lblwinc1.visible && m.bet != Currency{}) {
+            const auto captions = payCaptions(m.bet);
+            for (int r = 0; r < 8; ++r) {
+                if (captions && m.control(kPayAmounts[r]).caption != (*captions)[r]) {
+                    return "the pay table shows " + m.control(kPayAmounts[r]).caption + " in row " +
+                           std::to_string(r + 1) + " at a stake of " + money(m.bet);
+                }
+            }
+        }
         if (m.Lblpause.visible != (m.paused == 1)) return "\"Paused!\" disagrees with paused";
         for (int code = 1; code <= 53; ++code) {
             const Control& picture = m.control(cardPicture(code));
