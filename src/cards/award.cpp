@@ -20,7 +20,7 @@ void frmvl::tarkistus2() {
     if (handclass >= 1 && handclass <= 8) {
         const int row = handclass - 1;
         for (const ControlRange column : {kPayNames, kPayAmounts, kPayEuros}) {
-            control(column[row]).back = Rgb{0, 0, 255};
+            control(column[row]).back = kLitRow;
         }
         winnings = bet * kMultiplier[handclass];
     }

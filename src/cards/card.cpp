@@ -16,4 +16,10 @@ std::string cardName(int code) {
     return std::string(kRanks[rank]) + " of " + kSuits[cardSuit(code)];
 }
 
+std::string cardNameInSentence(int code) {
+    std::string name = cardName(code);
+    if (!name.empty()) name[0] = static_cast<char>(name[0] - 'A' + 'a');
+    return name;
+}
+
 }  // namespace vilkara

@@ -31,5 +31,7 @@ constexpr int cardSuit(int code) {
 
 // The card's name as a player says it: "Queen of diamonds", "Joker".
 std::string cardName(int code);
+// The same inside a sentence: "queen of diamonds", "joker".
+std::string cardNameInSentence(int code);
 
 }  // namespace vilkara

@@ -226,6 +226,51 @@ TEST(Replay, PlaysTwoForcedHandsFromCoinsToCashingOut) {
     EXPECT_FALSE(cashedOut["buttons"]["cmdjako"]["enabled"]);
 }
 
+// A cash-out at 0.40, then a coin: the stake is 0.20 and so are the amounts on the pay table.
+// They used to keep the 0.40 amounts, so a three of a kind was lit at "0,8" and paid 0.40.
+TEST(Replay, AfterACashOutTheNextCoinShowsTheAmountsOfItsStake) {
+    const Script script{
+        {click("menudeal"), click("cmdinsert2"), click("cmdpanos"), click("cmdvoitto"),
+         click("cmdinsert4"), click("cmdinsert3"), click("cmdjako"), click("cmdlukitse1"),
+         click("cmdlukitse2"), click("cmdlukitse3"), click("cmdlukitse4"), click("cmdlukitse5"),
+         click("cmdjako2")},
+        values({1, 14, 27, 5, 6})};
+    const Outcome out = run(script);
+    ASSERT_EQ(out.status, 0) << out.errors;
+    ASSERT_EQ(out.lines.size(), script.inputs.size());
+    const auto amounts = [](const json& state) {
+        std::vector<std::string> shown;
+        for (int r = 1; r <= 8; ++r) {
+            const json& label = state["labels"]["lblwinch" + std::to_string(r)];
+            shown.push_back(label["visible"] ? label["caption"].get<std::string>() : "hidden");
+        }
+        return shown;
+    };
+    const std::vector<std::string> atTwenty = {"4", "3", "2", "1,6", "1,2", "0,8", "0,4", "0,4"};
+    const std::vector<std::string> atForty = {"8", "6", "4", "3,2", "2,4", "1,6", "0,8", "0,8"};
+
+    EXPECT_EQ(out.state(2)["bet"], 4000);
+    EXPECT_EQ(amounts(out.state(2)), atForty);
+    const json cashedOut = out.state(3);
+    EXPECT_EQ(cashedOut["bet"], 0);
+    EXPECT_EQ(amounts(cashedOut), atForty) << "the table stays up with its last amounts";
+    EXPECT_EQ(cashedOut["status"], "Drop a coin");
+
+    const json coin = out.state(4);
+    EXPECT_EQ(coin["bet"], 2000);
+    EXPECT_EQ(amounts(coin), atTwenty);
+    EXPECT_EQ(coin["status"], "Deal plays a hand at 0,20 \u20ac");
+    EXPECT_EQ(amounts(out.state(5)), atTwenty);
+
+    const json won = out.state(12);
+    EXPECT_EQ(won["handclass"], 7);
+    EXPECT_EQ(won["winnings"], 4000);
+    EXPECT_EQ(won["labels"]["lblwinch7"]["caption"], "0,4");
+    EXPECT_EQ(won["labels"]["lblwinch7"]["back"], rgb(0, 0, 255));
+    EXPECT_EQ(won["status"],
+              "Three of a kind pays 0,40 \u20ac: Pay takes the win, Double gambles it");
+}
+
 TEST(Replay, ExitPrintsItsStateAndStopsReading) {
     const Outcome out = run({{click("menudeal"), click("menuexit"), "not even JSON"}});
     EXPECT_EQ(out.status, 0) << out.errors;
@@ -262,6 +307,7 @@ TEST(Replay, FirstPrintsTheDesignStateBeforeAnyInput) {
     EXPECT_EQ(s["hand"], json(std::vector<int>(11, 0)));
     EXPECT_EQ(s["sortedsuits"], json(std::vector<int>(6, 0)));
     EXPECT_EQ(s["rng"], 0);
+    EXPECT_EQ(s["status"], "F2 starts a new game");
 
     EXPECT_EQ(s["buttons"]["cmdinsert1"],
               (json{{"enabled", true}, {"visible", false}, {"back", rgb(128, 255, 255)}}));

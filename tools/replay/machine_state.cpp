@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/status.h"
+
 namespace vilkara {
 
 namespace {
@@ -76,6 +78,7 @@ nlohmann::json machineState(const frmvl& m) {
         {"timers", std::move(timers)},
         {"menus", std::move(menus)},
         {"rng", m.randomTaken()},
+        {"status", statusLine(m)},
     };
     return state;
 }

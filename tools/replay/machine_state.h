@@ -8,7 +8,7 @@ namespace vilkara {
 
 // Everything a player could see or the rules could read, as one JSON object: the clock, the
 // money (in ten-thousandths of a euro), the hand arrays, the buttons, labels and pictures, the
-// timers, the menu commands and how many values the generator has given.
+// timers, the menu commands, how many values the generator has given, and the status line.
 nlohmann::json machineState(const frmvl& machine);
 
 }  // namespace vilkara
