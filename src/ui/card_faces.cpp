@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "frmvl.h"
-
 namespace vilkara {
 
 void frmvl::asetakortti1() {
@@ -19,6 +17,22 @@ void frmvl::asetakortti1() {
             }
         }
     }
+}
+
+std::optional<int> seatOf(const frmvl& m, ControlId picture) {
+    if (!kCardPictures.contains(picture)) return std::nullopt;
+    const Control& c = m.control(picture);
+    if (!c.visible) return std::nullopt;
+    for (int seat = 1; seat <= 5; ++seat) {
+        if (c.left == kCardSlotLefts[static_cast<std::size_t>(seat - 1)]) return seat;
+    }
+    return std::nullopt;
+}
+
+int cardAtSeat(const frmvl& m, int seat) {
+    const int code = m.hand[static_cast<std::size_t>(seat)];
+    if (code < 1 || code > 53) return 0;
+    return seatOf(m, cardPicture(code)) == seat ? code : 0;
 }
 
 }  // namespace vilkara

@@ -1,10 +1,20 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "frmvl.h"
 
 namespace vilkara {
 
 // Where a card picture's left edge goes in each of the five seats, left to right.
 inline constexpr std::array<int, 5> kCardSlotLefts = {333, 460, 586, 714, 844};
+
+// The seat (1..5) of a card picture on show there, for a click on the card; empty for any other
+// control or a picture that is hidden.
+std::optional<int> seatOf(const frmvl& machine, ControlId picture);
+
+// The code of the card on show at a seat, or 0 when the seat is empty.
+int cardAtSeat(const frmvl& machine, int seat);
 
 }  // namespace vilkara

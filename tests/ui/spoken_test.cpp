@@ -1,0 +1,110 @@
+#include "ui/spoken.h"
+
+#include "machine.h"
+#include "ui/card_faces.h"
+
+namespace vilkara::testing {
+namespace {
+
+using Id = ControlId;
+
+class Spoken : public Machine {
+  protected:
+    std::string said(Id id) { return spokenName(m(), id); }
+};
+
+TEST(SpokenCaption, DropsAccessKeyMarkersAndSpareBlanks) {
+    EXPECT_EQ(spokenCaption(" Drop     1   Eur&o"), "Drop 1 Euro");
+    EXPECT_EQ(spokenCaption("Lock&1"), "Lock1");
+    EXPECT_EQ(spokenCaption("Fish && &Chips"), "Fish & Chips");
+    EXPECT_EQ(spokenCaption(" .2"), ".2");
+    EXPECT_EQ(spokenCaption(""), "");
+}
+
+// Tabbing through the locks reads the hand in seat order, each with whether it is held.
+TEST_F(Spoken, LockButtonsSayTheirSeatAndCardAndWhetherItIsHeld) {
+    newGame();
+    EXPECT_EQ(said(Id::cmdlukitse2), "Lock 2");  // no card on the table
+    EXPECT_EQ(heldState(m(), Id::cmdlukitse2), false);
+    EXPECT_EQ(heldState(m(), Id::cmdjako), std::nullopt);
+    coins({1});
+    cards({53, 51, 14, 27, 40});
+    click(Id::cmdjako);
+    click(Id::cmdlukitse2);
+    click(Id::cmdlukitse4);
+    const char* const names[] = {"Lock 1: joker", "Lock 2: queen of spades",
+                                 "Lock 3: ace of diamonds", "Lock 4: ace of clubs",
+                                 "Lock 5: ace of spades"};
+    for (int seat = 1; seat <= 5; ++seat) {
+        EXPECT_EQ(said(kLockButtons.number(seat)), names[seat - 1]);
+        EXPECT_EQ(heldState(m(), kLockButtons.number(seat)), seat == 2 || seat == 4) << seat;
+    }
+
+    // Five of a kind, doubled: the double-up card sits in the middle seat alone.
+    for (const int seat : {1, 3, 5}) click(kLockButtons.number(seat));
+    click(Id::cmdjako2);
+    doubleCard(7);
+    click(Id::cmdtuplaus);
+    EXPECT_EQ(said(Id::cmdlukitse3), "Lock 3");  // face down
+    click(Id::cmdpieni);
+    EXPECT_EQ(said(Id::cmdlukitse3), "Lock 3: seven of hearts");
+    EXPECT_EQ(said(Id::cmdlukitse1), "Lock 1");
+}
+
+TEST_F(Spoken, AmountsSayTheirHeadingAndUnit) {
+    newGame();
+    coins({2, 4});
+    setStake(eur(0.4));
+    EXPECT_EQ(said(Id::lblrahaa), "Euros: 8.80 euros");
+    EXPECT_EQ(said(Id::lblpelit), "Credits: 1.20 euros");
+    EXPECT_EQ(said(Id::lblvoitot), "Won: 0.00 euros");
+    EXPECT_EQ(said(Id::lblpanos), "Bet: 0.40 euros");
+    EXPECT_EQ(said(Id::lbleuros), "Euros:");
+    click(Id::menustop);
+    EXPECT_EQ(said(Id::lblrahaa), "Euros: 10.00 euros");  // the total on show, wallet is 0
+}
+
+TEST_F(Spoken, TheClockIsOneText) {
+    newGame();
+    EXPECT_EQ(said(Id::lblmin), "Time left 15 minutes 0 seconds");
+    m().advance(53'000);
+    EXPECT_EQ(said(Id::lblmin), "Time left 14 minutes 7 seconds");
+    EXPECT_EQ(said(Id::lblkaksoispiste), "");
+    EXPECT_EQ(said(Id::lblsek), "");
+    m().advance((13 * 60 + 6) * 1000);
+    EXPECT_EQ(said(Id::lblmin), "Time left 1 minute 1 second");
+    coins({1});
+    cards({2, 16, 30, 44, 11});
+    click(Id::cmdjako);
+    m().advance(62'000);
+    EXPECT_EQ(said(Id::lblmin), "Time is up");
+}
+
+TEST_F(Spoken, TheLitRowIsNamedAsTheWinningHand) {
+    newGame();
+    coins({1});
+    playHand({1, 14, 27, 5, 6}, {1, 2, 3, 4, 5}, {});
+    EXPECT_EQ(said(Id::lblwinc7), "Winning hand: Three of a kind");
+    EXPECT_EQ(said(Id::lblwinc8), "Two pairs");
+    click(Id::cmdvoitto);
+    EXPECT_EQ(said(Id::lblwinc7), "Three of a kind");
+}
+
+// A click on a card picture reaches the lock button of the seat it lies in, and only while it
+// is on show.
+TEST_F(Spoken, ACardOnShowKnowsItsSeat) {
+    newGame();
+    EXPECT_EQ(seatOf(m(), Id::imgpata12), std::nullopt);
+    coins({1});
+    cards({53, 51, 14, 27, 40});
+    click(Id::cmdjako);
+    EXPECT_EQ(seatOf(m(), Id::imgjoker), 1);
+    EXPECT_EQ(seatOf(m(), Id::imgpata12), 2);
+    EXPECT_EQ(seatOf(m(), Id::imgpata1), 5);
+    EXPECT_EQ(seatOf(m(), Id::imghertta1), std::nullopt);
+    EXPECT_EQ(seatOf(m(), Id::cmdlukitse1), std::nullopt);
+    EXPECT_EQ(cardAtSeat(m(), 2), 51);
+}
+
+}  // namespace
+}  // namespace vilkara::testing
