@@ -1,10 +1,11 @@
 #include "window/control_widgets.h"
 
+#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
 #include <QShortcutEvent>
-#include <QStyleOptionFocusRect>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -24,20 +25,68 @@ double luminance(const QColor& c) {
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+QColor blackOrWhiteOn(const QColor& face) {
+    const QColor white(255, 255, 255), black(0, 0, 0);
+    return contrastRatio(white, face) >= contrastRatio(black, face) ? white : black;
 }
 
 // The machine gives every button black text, which vanishes on the dark resting faces (dark
 // green Deal, dark red locks); there the caption is drawn in whichever of black and white reads.
 QColor readableText(const QColor& text, const QColor& face) {
-    if (contrast(text, face) >= 4.5) return text;
-    const QColor white(255, 255, 255), black(0, 0, 0);
-    return contrast(white, face) >= contrast(black, face) ? white : black;
+    if (contrastRatio(text, face) >= 4.5) return text;
+    return blackOrWhiteOn(face);
+}
+
+// A machine label as a screen reader meets it: its accessible name and nothing else, no name
+// at all meaning it is not there.
+class AccessibleMachineLabel final : public QAccessibleWidget {
+  public:
+    explicit AccessibleMachineLabel(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (widget()->accessibleName().isEmpty()) s.invisible = true;
+        return s;
+    }
+};
+
+class AccessibleStatusMessage final : public QAccessibleWidget {
+  public:
+    explicit AccessibleStatusMessage(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<QLabel*>(widget())->text() : QString();
+    }
+};
+
+QAccessibleInterface* machineLabelFactory(const QString&, QObject* object) {
+    if (auto* label = dynamic_cast<MachineLabel*>(object)) return new AccessibleMachineLabel(label);
+    if (auto* message = dynamic_cast<StatusMessage*>(object)) {
+        return new AccessibleStatusMessage(message);
+    }
+    return nullptr;
 }
 
 }  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+FocusRing focusRingFor(const QColor& face) {
+    return {QColor(255, 255, 255), blackOrWhiteOn(face)};
+}
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(machineLabelFactory);
+        return true;
+    }();
+    (void)installed;
+}
 
 QString heavyFamily() {
     static const QString family = QFontDatabase::hasFamily(QStringLiteral("Arial Black"))
@@ -80,20 +129,6 @@ QFont defaultFont() {
     return font;
 }
 
-QString spokenText(const std::string& caption) {
-    const QString text = QString::fromStdString(caption);
-    QString spoken;
-    spoken.reserve(text.size());
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        if (text[k] == u'&') {
-            if (k + 1 < text.size() && text[k + 1] == u'&') spoken += u'&', ++k;
-            continue;
-        }
-        spoken += text[k];
-    }
-    return spoken.simplified();
-}
-
 QChar accessKey(const std::string& caption) {
     const QString text = QString::fromStdString(caption);
     for (qsizetype k = 0; k + 1 < text.size(); ++k) {
@@ -112,6 +147,23 @@ QChar accessKey(const std::string& caption) {
 MachineButton::MachineButton(QWidget* parent) : QPushButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MachineButton::makeToggle() {
+    setCheckable(true);
+    // The toolkit's Toggle action flips the state without a click; the machine decides instead.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        {
+            const QSignalBlocker quiet(this);
+            setChecked(!checked);
+        }
+        click();
+    });
+}
+
+void MachineButton::mirrorChecked(bool checked) {
+    const QSignalBlocker quiet(this);
+    setChecked(checked);
 }
 
 void MachineButton::setColours(Rgb fore, Rgb back) {
@@ -176,12 +228,42 @@ void MachineButton::paintEvent(QPaintEvent*) {
     }
 
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = r.adjusted(4, 4, -4, -4);
-        option.backgroundColor = palette().color(QPalette::Button);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        // Over the bevel, so the ring meets the window outside and the face inside.
+        const FocusRing ring = focusRingFor(palette().color(QPalette::Button));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::NoBrush);
+        const QRegion outer = QRegion(r).subtracted(QRegion(r.adjusted(2, 2, -2, -2)));
+        const QRegion inner =
+            QRegion(r.adjusted(2, 2, -2, -2)).subtracted(QRegion(r.adjusted(4, 4, -4, -4)));
+        p.setClipRegion(outer);
+        p.fillRect(r, ring.outer);
+        p.setClipRegion(inner);
+        p.fillRect(r, ring.inner);
+        p.setClipping(false);
     }
+}
+
+// ---- MachineLabel -----------------------------------------------------------------------------
+
+MachineLabel::MachineLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+}
+
+// ---- StatusMessage ----------------------------------------------------------------------------
+
+StatusMessage::StatusMessage(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void StatusMessage::say(const QString& sentence) {
+    if (sentence == text()) return;
+    setText(sentence);
+    // A changed name is heard only from the focused object; a notification that comes into view
+    // is presented wherever the focus is.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 // ---- LineView ---------------------------------------------------------------------------------

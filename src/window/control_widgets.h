@@ -21,10 +21,17 @@ QFont roleFont(FontRole role, const QFont& base);
 // The window's default font: small enough for the pay table's 81 x 17 labels.
 QFont defaultFont();
 
-// A caption as a screen reader should say it: access-key markers gone, runs of blanks as one.
-QString spokenText(const std::string& caption);
 // The access key of a caption ("Lock&1" -> '1'), lower case; 0 when it has none.
 QChar accessKey(const std::string& caption);
+
+// The focus ring's two bands, 2 pixels each: the outer one lies against the black window, the
+// inner one against the button's face, and each is whichever of black and white contrasts more.
+struct FocusRing {
+    QColor outer, inner;
+};
+FocusRing focusRingFor(const QColor& face);
+// WCAG contrast ratio of two colours, 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b);
 
 // A push button painted flat in exactly the machine's colour (the toolkit's styles would shade
 // it), with a caption that wraps inside narrow buttons. Alt+letter clicks at once instead of the
@@ -33,11 +40,34 @@ class MachineButton final : public QPushButton {
   public:
     explicit MachineButton(QWidget* parent);
     void setColours(Rgb fore, Rgb back);
+    // A toggle whose checked state only the machine sets (a lock button: its card held or not).
+    // A click does not toggle it; a screen reader's Toggle action asks the machine as a click does.
+    void makeToggle();
+    void mirrorChecked(bool checked);
 
   protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void nextCheckState() override {}
 };
+
+// A label of the machine. A screen reader hears exactly its accessible name, which the window
+// sets from the machine; a label with an empty name is left out, as a part of a text said whole.
+class MachineLabel final : public QLabel {
+  public:
+    explicit MachineLabel(QWidget* parent);
+};
+
+// The status line's sentence. A screen reader takes it as a notification inside the window's
+// status bar, and presents each one when it comes into view, wherever the focus is.
+class StatusMessage final : public QLabel {
+  public:
+    explicit StatusMessage(QWidget* parent);
+    void say(const QString& sentence);
+};
+
+// The accessible faces of the machine's labels and of the status message.
+void installAccessibility();
 
 // A straight line between two points given in the parent's pixels; it ignores the mouse.
 class LineView final : public QWidget {

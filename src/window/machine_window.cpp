@@ -1,6 +1,8 @@
 #include "window/machine_window.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
@@ -9,9 +11,14 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
 #include <algorithm>
 
 #include "cards/card.h"
+#include "ui/card_faces.h"
+#include "ui/spoken.h"
+#include "ui/status.h"
 #include "window/control_widgets.h"
 
 #ifdef VILKARA_HAVE_ARTWORK
@@ -23,6 +30,8 @@ namespace vilkara::qt {
 namespace {
 
 constexpr QSize kClientSize(954, 559);
+// The status line under the client area: the window is this much taller than the machine.
+constexpr int kStatusHeight = 24;
 
 QString pictureResource(ControlId id) {
     if (id == ControlId::imgotsikko) return QStringLiteral(":/vilkara/banner.png");
@@ -74,8 +83,10 @@ MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
     wakeUp_->setTimerType(Qt::PreciseTimer);
     connect(wakeUp_, &QTimer::timeout, this, [this] { tick(); });
 
+    installAccessibility();
     buildMenu();
     buildControls();
+    buildStatusLine();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     mirror();
     arm();
@@ -118,15 +129,14 @@ void MachineWindow::buildControls() {
                 continue;
             case ControlKind::Button: {
                 auto* button = new MachineButton(client);
+                if (heldState(core_, id)) button->makeToggle();
                 connect(button, &QPushButton::clicked, this, [this, id] { input(id); });
                 tabStops.emplace_back(c.tabIndex, button);
                 w = button;
                 break;
             }
             case ControlKind::Label: {
-                auto* label = new QLabel(client);
-                label->setTextFormat(Qt::PlainText);
-                label->setAutoFillBackground(true);
+                auto* label = new MachineLabel(client);
                 label->setFont(roleFont(c.font, client->font()));
                 label->setAlignment((c.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                                     Qt::AlignTop);
@@ -135,6 +145,8 @@ void MachineWindow::buildControls() {
             }
             case ControlKind::Picture:
                 w = new PictureView(client, pictureResource(id), pictureName(id));
+                // A click on a card is a click on its lock button.
+                if (kCardPictures.contains(id)) w->installEventFilter(this);
                 break;
             case ControlKind::Line:
                 w = new LineView(client, c.x1, c.y1, c.x2, c.y2, c.fore);
@@ -152,6 +164,34 @@ void MachineWindow::buildControls() {
     }
 }
 
+void MachineWindow::buildStatusLine() {
+    auto* line = new QStatusBar(this);
+    line->setObjectName(QStringLiteral("status"));
+    line->setSizeGripEnabled(false);
+    line->setFixedHeight(kStatusHeight);
+    line->setAutoFillBackground(true);
+    QPalette colours = line->palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, toColor(Rgb{192, 192, 192}));  // the window's text
+    line->setPalette(colours);
+    QFont font = defaultFont();
+    font.setPointSizeF(11);
+    line->setFont(font);
+    status_ = new StatusMessage(line);
+    status_->setObjectName(QStringLiteral("statusMessage"));
+    status_->setContentsMargins(4, 0, 4, 0);
+    line->addWidget(status_, 1);
+    setStatusBar(line);
+}
+
+QLabel* MachineWindow::statusMessage() const {
+    return status_;
+}
+
+void MachineWindow::showStatus() {
+    status_->say(QString::fromStdString(statusLine(core_)));
+}
+
 void MachineWindow::apply(ControlId id, const Control& c, Applied& a) {
     const bool all = !a.known;
     if (QAction* action = actions_[index(id)]) {
@@ -162,11 +202,18 @@ void MachineWindow::apply(ControlId id, const Control& c, Applied& a) {
         if (all || c.caption != a.caption) {
             if (c.kind == ControlKind::Button) {
                 static_cast<MachineButton*>(w)->setText(QString::fromStdString(c.caption));
-                w->setAccessibleName(spokenText(c.caption));
             } else if (c.kind == ControlKind::Label) {
                 static_cast<QLabel*>(w)->setText(QString::fromStdString(c.caption));
-                w->setAccessibleName(spokenText(c.caption));
             }
+        }
+        if (c.kind == ControlKind::Button || c.kind == ControlKind::Label) {
+            std::string spoken = spokenName(core_, id);
+            if (all || spoken != a.spoken) w->setAccessibleName(QString::fromStdString(spoken));
+            a.spoken = std::move(spoken);
+        }
+        if (const std::optional<bool> held = heldState(core_, id)) {
+            if (all || *held != a.checked) static_cast<MachineButton*>(w)->mirrorChecked(*held);
+            a.checked = *held;
         }
         if (all || c.back != a.back) {
             if (c.kind == ControlKind::Button) {
@@ -188,8 +235,36 @@ void MachineWindow::apply(ControlId id, const Control& c, Applied& a) {
 }
 
 void MachineWindow::mirror() {
+    QWidget* focused = QApplication::focusWidget();
     for (const ControlId id : kAllControls) {
         apply(id, core_.control(id), applied_[index(id)]);
+    }
+    keepFocusInPlace(focused);
+    showStatus();
+}
+
+// A button that takes the focused button's place (the second Deal for the first, and back) takes
+// its focus too; the toolkit would pass it on to the next button, where a second Space would act
+// on something else. While the new one cannot take it yet, no button has it until it can.
+void MachineWindow::keepFocusInPlace(QWidget* focusedBefore) {
+    QWidget* now = QApplication::focusWidget();
+    if (focusPlace_ && now && now != focusPlace_) focusPlace_ = nullptr;  // the player moved on
+    if (focusedBefore && focusedBefore->isHidden() && focusedBefore->parentWidget() &&
+        focusedBefore->parentWidget() == centralWidget()) {
+        for (const ControlId id : kButtons) {
+            QWidget* b = widgets_[index(id)];
+            if (b != focusedBefore && !b->isHidden() &&
+                b->geometry() == focusedBefore->geometry()) {
+                focusPlace_ = b;
+                if (now) now->clearFocus();
+                break;
+            }
+        }
+    }
+    if (focusPlace_ && focusPlace_->isEnabled() && !focusPlace_->isHidden() &&
+        QApplication::focusWidget() == nullptr) {
+        focusPlace_->setFocus(Qt::OtherFocusReason);
+        focusPlace_ = nullptr;
     }
 }
 
@@ -249,8 +324,43 @@ bool MachineWindow::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
+// As from the keyboard: the menu opens with its first usable command highlighted.
+void MachineWindow::openFileMenu() {
+    QAction* file = actions_[index(ControlId::menufile)];
+    menuBar()->setActiveAction(file);
+    if (QMenu* menu = file->menu()) {
+        for (QAction* command : menu->actions()) {
+            if (command->isEnabled() && command->isVisible()) {
+                menu->setActiveAction(command);
+                break;
+            }
+        }
+    }
+}
+
+bool MachineWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (const auto id = frmvl::findControl(watched->objectName().toStdString())) {
+            catchUp();
+            // Through the one refusing entry point: outside the locking step nothing happens.
+            if (const std::optional<int> seat = seatOf(core_, *id)) {
+                core_.click(kLockButtons.number(*seat));
+            }
+            settle();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
 void MachineWindow::keyPressEvent(QKeyEvent* e) {
     const auto modifiers = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    // F10 opens the File menu, as on the desktop's other programs.
+    if (e->key() == Qt::Key_F10 && modifiers == Qt::NoModifier) {
+        if (!e->isAutoRepeat()) openFileMenu();
+        return;
+    }
     if (modifiers == Qt::NoModifier && e->text().size() == 1) {
         const QChar key = e->text()[0].toLower();
         for (const ControlId id : kAllControls) {

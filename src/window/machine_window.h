@@ -15,6 +15,11 @@
 #include "frmvl.h"
 
 class QAction;
+class QLabel;
+
+namespace vilkara::qt {
+class StatusMessage;
+}
 
 namespace vilkara::qt {
 
@@ -31,6 +36,8 @@ class MachineWindow final : public QMainWindow {
     const frmvl& machine() const { return core_; }
     QWidget* widgetFor(ControlId id) const { return widgets_[index(id)]; }
     QAction* actionFor(ControlId id) const { return actions_[index(id)]; }
+    // The status line's sentence, under the machine.
+    QLabel* statusMessage() const;
 
     // Runs the machine's clock `ms` on and mirrors; for the manual clock.
     void advance(std::int64_t ms);
@@ -39,6 +46,7 @@ class MachineWindow final : public QMainWindow {
 
   protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -48,6 +56,8 @@ class MachineWindow final : public QMainWindow {
         bool known = false;
         bool visible = false, enabled = false;
         std::string caption;
+        std::string spoken;  // the accessible name
+        bool checked = false;
         Rgb back;
         int left = 0;
     };
@@ -55,6 +65,7 @@ class MachineWindow final : public QMainWindow {
 
     void buildMenu();
     void buildControls();
+    void buildStatusLine();
     void input(ControlId id);
     void accessKeyPressed(QChar key);
     void catchUp();
@@ -62,6 +73,9 @@ class MachineWindow final : public QMainWindow {
     void tick();
     void mirror();
     void apply(ControlId id, const Control& c, Applied& a);
+    void keepFocusInPlace(QWidget* focusedBefore);
+    void showStatus();
+    void openFileMenu();
     void arm();
 
     frmvl core_;
@@ -72,6 +86,9 @@ class MachineWindow final : public QMainWindow {
     std::array<QWidget*, kControlCount> widgets_{};
     std::array<QAction*, kControlCount> actions_{};
     std::array<Applied, kControlCount> applied_{};
+    // A button that took the focused button's place while it could not take the focus yet.
+    QWidget* focusPlace_ = nullptr;
+    StatusMessage* status_ = nullptr;
 };
 
 }  // namespace vilkara::qt

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/spoken.h"
+#include "ui/status.h"
 #include "window/control_widgets.h"
 
 namespace vilkara::testing {
@@ -70,7 +72,12 @@ std::string mirrorProblem(const qt::MachineWindow& window) {
                 b->palette().color(QPalette::ButtonText) != colour(c.fore)) {
                 return name(id) + ": button colours";
             }
-            if (accessibleName(b) != qt::spokenText(c.caption)) return name(id) + ": spoken name";
+            if (accessibleName(b).toStdString() != spokenName(m, id)) {
+                return name(id) + " is said \"" + accessibleName(b).toStdString() + "\"";
+            }
+            if (const std::optional<bool> held = heldState(m, id)) {
+                if (!b->isCheckable() || b->isChecked() != *held) return name(id) + ": checked";
+            }
         } else if (c.kind == ControlKind::Label) {
             const auto* l = static_cast<const QLabel*>(w);
             if (auto bad = textProblem(id, l->text(), c.caption); !bad.empty()) return bad;
@@ -78,8 +85,13 @@ std::string mirrorProblem(const qt::MachineWindow& window) {
                 l->palette().color(QPalette::WindowText) != colour(c.fore)) {
                 return name(id) + ": label colours";
             }
-            if (accessibleName(l) != qt::spokenText(c.caption)) return name(id) + ": spoken name";
+            if (accessibleName(l).toStdString() != spokenName(m, id)) {
+                return name(id) + " is said \"" + accessibleName(l).toStdString() + "\"";
+            }
         }
+    }
+    if (window.statusMessage()->text().toStdString() != statusLine(m)) {
+        return "the status line reads \"" + window.statusMessage()->text().toStdString() + "\"";
     }
     return {};
 }

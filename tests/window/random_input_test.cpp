@@ -318,8 +318,16 @@ class Player {
                             : hit     ? hit->objectName().toStdString()
                                       : std::string("the window"));
         if (hit && !onMenuBar) {
-            if (const auto id = frmvl::findControl(hit->objectName().toStdString())) {
-                if (usable(m(), *id)) expected = clickOf(*id);
+            if (auto id = frmvl::findControl(hit->objectName().toStdString())) {
+                // A card on show stands for the lock button of its seat, found by its left edge.
+                if (kCardPictures.contains(*id)) {
+                    static constexpr std::array<int, 5> kSeatLeft = {333, 460, 586, 714, 844};
+                    const auto seat = std::find(kSeatLeft.begin(), kSeatLeft.end(), hit->x());
+                    id.reset();
+                    if (seat != kSeatLeft.end())
+                        id = kLockButtons[static_cast<int>(seat - kSeatLeft.begin())];
+                }
+                if (id && usable(m(), *id)) expected = clickOf(*id);
             }
         }
         return apply(Means::Mouse, what, expected, [&] {
@@ -436,8 +444,8 @@ class Player {
         return {};
     }
 
-    // A visible button's painted face, inside the bevel and clear of the caption and the focus
-    // frame, is exactly its control's colour.
+    // A visible button's painted face, inside the bevel and the focus ring (4 pixels between
+    // them) and clear of the caption, is exactly its control's colour.
     std::string paintedFaceProblem() {
         std::vector<Id> shown;
         for (const ControlId id : kAllControls) {
@@ -449,7 +457,7 @@ class Player {
         const Id id = shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
         const Rgb back = m().control(id).back;
         const QImage image = window_.widgetFor(id)->grab().toImage();
-        const int at = static_cast<int>(std::lround(3 * image.devicePixelRatio()));
+        const int at = static_cast<int>(std::lround(5 * image.devicePixelRatio()));
         const QColor painted = image.pixelColor(at, at);
         if (painted != QColor(back.r, back.g, back.b)) {
             return name(id) + " paints " + painted.name().toStdString() +

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 #include <array>
@@ -16,8 +18,11 @@
 #include <memory>
 
 #include "cards/card.h"
+#include "form/game_buttons.h"
 #include "mirror.h"
 #include "ui/card_faces.h"
+#include "ui/spoken.h"
+#include "ui/status.h"
 #include "window/control_widgets.h"
 #include "window/machine_window.h"
 
@@ -35,9 +40,9 @@ QString accessibleName(QWidget* w) {
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-// The rendered colour well inside a button's bevel, away from its caption.
+// The rendered colour well inside a button's bevel and focus ring, away from its caption.
 QColor faceColour(QWidget* button) {
-    return button->grab().toImage().pixelColor(3, 3);
+    return button->grab().toImage().pixelColor(5, 5);
 }
 
 // A window on the manual clock whose cards come from a script the test fills.
@@ -168,7 +173,7 @@ class WindowTest : public QObject {
     void spokenNames() {
         Rig rig;
         QCOMPARE(accessibleName(rig.w(ControlId::cmdinsert2)), QStringLiteral("Drop 1 Euro"));
-        QCOMPARE(accessibleName(rig.w(ControlId::cmdlukitse3)), QStringLiteral("Lock3"));
+        QCOMPARE(accessibleName(rig.w(ControlId::cmdlukitse3)), QStringLiteral("Lock 3"));
         QCOMPARE(accessibleName(rig.w(ControlId::imgruutu12)), QStringLiteral("Queen of diamonds"));
         QCOMPARE(accessibleName(rig.w(ControlId::imgjoker)), QStringLiteral("Joker"));
         QCOMPARE(accessibleName(rig.w(ControlId::img1)), QStringLiteral("2 euro coin"));
@@ -438,6 +443,194 @@ class WindowTest : public QObject {
             rig.show();
             runUntilClosed(rig, [&rig] { rig.window->actionFor(ControlId::menuexit)->trigger(); });
         }
+    }
+
+    // The status line lies under the machine's client area, which keeps its size and every
+    // control its place, and says the machine's sentence as a status bar. (That a screen reader
+    // hears each new one is the AT-SPI test's to show.)
+    void statusLineUnderTheMachine() {
+        Rig rig;
+        rig.show();
+        QStatusBar* line = rig.window->statusBar();
+        QWidget* client = rig.window->centralWidget();
+        QCOMPARE(client->size(), QSize(954, 559));
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->y(), client->geometry().bottom() + 1);
+        QCOMPARE(rig.window->height(), client->y() + 559 + line->height());
+        QLabel* message = rig.window->statusMessage();
+        QVERIFY(message->isVisible() && line->isAncestorOf(message));
+        QVERIFY(message->height() >= message->fontMetrics().height());
+        QCOMPARE(message->text(), QStringLiteral("F2 starts a new game"));
+
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::StatusBar);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(message);
+        QCOMPARE(face->role(), QAccessible::Notification);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("F2 starts a new game"));
+
+        rig.key(Qt::Key_F2);
+        rig.key(Qt::Key_E);
+        QCOMPARE(message->text(),
+                 QString::fromUtf8("Deal plays a hand at 0,20 \u20ac, Bet changes the stake"));
+        QCOMPARE(face->text(QAccessible::Name), message->text());
+        checkMirrors(rig);
+    }
+
+    // Space on the focused Deal deals; the second Deal in its place has the focus, so Space
+    // again draws. After the draw the first Deal has it back, at once when it can deal and, with
+    // a win waiting, once Pay has collected it; no button in between.
+    void focusFollowsDealAndDraw() {
+        Rig rig;
+        rig.show();
+        rig.key(Qt::Key_F2);
+        rig.key(Qt::Key_E);
+        QWidget* deal = rig.w(ControlId::cmdjako);
+        QWidget* draw = rig.w(ControlId::cmdjako2);
+        deal->setFocus(Qt::TabFocusReason);
+        QVERIFY(deal->hasFocus());
+
+        rig.cards({2, 16, 30, 44, 11});
+        rig.key(Qt::Key_Space);
+        QVERIFY(draw->isVisible());
+        QVERIFY(draw->hasFocus());
+        rig.cards({3, 17, 31, 45, 12});
+        rig.key(Qt::Key_Space);
+        QVERIFY(deal->isVisible());
+        QVERIFY(deal->hasFocus());
+        QCOMPARE(rig.m().bet, Currency::cents(20));  // no Space reached Bet
+
+        rig.cards({1, 14, 27, 5, 6});
+        rig.key(Qt::Key_Space);
+        QVERIFY(draw->hasFocus());
+        for (int seat = 1; seat <= 5; ++seat) rig.click(kLockButtons.number(seat));
+        draw->setFocus(Qt::TabFocusReason);
+        rig.key(Qt::Key_Space);
+        QVERIFY(rig.m().cmdtuplaus.enabled);  // three aces wait for Pay or Double
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        rig.key(Qt::Key_Space);  // reaches no button
+        QVERIFY(rig.m().cmdtuplaus.enabled);
+        rig.key(Qt::Key_P);
+        QVERIFY(deal->hasFocus());
+        checkMirrors(rig);
+    }
+
+    // A card picture clicked during the locking step toggles its lock, as its Lock button
+    // would; at any other time the click changes nothing.
+    void cardClickLocksOnlyDuringLockingStep() {
+        Rig rig;
+        rig.show();
+        rig.key(Qt::Key_F2);
+        rig.key(Qt::Key_E);
+        rig.cards({53, 51, 14, 27, 40});
+        rig.key(Qt::Key_D);
+        QTest::mouseClick(cardWidget(rig, 51), Qt::LeftButton);
+        QVERIFY(rig.m().lbllukittu2.visible);
+        QVERIFY(static_cast<QPushButton*>(rig.w(ControlId::cmdlukitse2))->isChecked());
+        QTest::mouseClick(cardWidget(rig, 51), Qt::LeftButton);
+        QVERIFY(!rig.m().lbllukittu2.visible);
+        for (int code : {53, 14, 27, 40}) QTest::mouseClick(cardWidget(rig, code), Qt::LeftButton);
+        for (int seat : {1, 3, 4, 5}) QVERIFY(rig.m().control(kLockLabels.number(seat)).visible);
+        rig.cards({1});
+        rig.key(Qt::Key_D);  // five of a kind waits for Pay or Double
+        checkMirrors(rig);
+
+        const auto untouched = [&rig](int code) {
+            const Currency credits = rig.m().credits, winnings = rig.m().winnings;
+            QTest::mouseClick(cardWidget(rig, code), Qt::LeftButton);
+            QCOMPARE(rig.m().credits, credits);
+            QCOMPARE(rig.m().winnings, winnings);
+            for (const ControlId label : kLockLabels) QVERIFY(!rig.m().control(label).visible);
+        };
+        untouched(53);
+        rig.doubleCard(7);
+        rig.key(Qt::Key_D);
+        rig.key(Qt::Key_S);
+        QVERIFY(cardWidget(rig, 7)->isVisible());
+        untouched(7);  // the double-up card
+        checkMirrors(rig);
+    }
+
+    // A screen reader's Toggle on a lock button asks the machine, as a click does; the checked
+    // state is the machine's and a refused toggle leaves it.
+    void lockButtonsAreTogglesOfTheMachine() {
+        Rig rig;
+        rig.show();
+        rig.key(Qt::Key_F2);
+        rig.key(Qt::Key_E);
+        auto* lock = static_cast<QPushButton*>(rig.w(ControlId::cmdlukitse4));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(lock);
+        QVERIFY(face->state().checkable);
+        QVERIFY(!face->state().checked);
+        lock->toggle();  // refused: no hand yet
+        QVERIFY(!lock->isChecked());
+        QVERIFY(!rig.m().lbllukittu4.visible);
+
+        rig.cards({2, 16, 30, 44, 11});
+        rig.key(Qt::Key_D);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Lock 4: five of spades"));
+        QVERIFY(face->actionInterface());
+        face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(rig.m().lbllukittu4.visible);
+        QVERIFY(lock->isChecked() && face->state().checked);
+        rig.click(ControlId::cmdlukitse4);
+        QVERIFY(!rig.m().lbllukittu4.visible);
+        QVERIFY(!lock->isChecked());
+        checkMirrors(rig);
+    }
+
+    // F10 opens the File menu, as on the desktop; Alt, then Down, does too.
+    void functionKeyTenOpensTheFileMenu() {
+        Rig rig;
+        rig.show();
+        auto* file = rig.window->findChild<QMenu*>(QStringLiteral("menufile"));
+        QVERIFY(file);
+        rig.key(Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+        QVERIFY(!rig.m().minutes.has_value());
+
+        rig.key(Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QTest::keyClick(file, Qt::Key_Return);  // the first command: New Game
+        QVERIFY(rig.m().minutes.has_value());
+    }
+
+    // The focus ring shows on every face a button can have, resting or lit: its outer band
+    // stands out 3:1 against the black window and its inner band 3:1 against the face.
+    void focusRingStandsOutOnEveryButtonColour() {
+        std::vector<Rgb> faces = {Rgb{128, 255, 255}};  // the coin buttons, which never blink
+        for (const GameButton& b : kGameButtons) faces.insert(faces.end(), {b.rest, b.lit});
+        QWidget host;
+        host.resize(200, 100);
+        auto* button = new qt::MachineButton(&host);
+        button->setGeometry(10, 10, 97, 49);
+        button->setText(QStringLiteral("&Deal"));
+        host.show();
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        const QColor black(0, 0, 0);
+        for (const Rgb face : faces) {
+            button->setColours(Rgb{0, 0, 0}, face);
+            const QImage image = button->grab().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            const auto at = [&](int x, int y) {
+                return image.pixelColor(int(x * ratio), int(y * ratio));
+            };
+            const QColor faceColour = qt::toColor(face);
+            QCOMPARE(at(8, 8), faceColour);
+            const QString what = faceColour.name();
+            for (const QPoint p : {QPoint(0, 0), QPoint(1, 20), QPoint(96, 48), QPoint(50, 47)}) {
+                QVERIFY2(qt::contrastRatio(at(p.x(), p.y()), black) >= 3, qPrintable(what));
+            }
+            for (const QPoint p : {QPoint(3, 3), QPoint(2, 20), QPoint(93, 45), QPoint(50, 46)}) {
+                QVERIFY2(qt::contrastRatio(at(p.x(), p.y()), faceColour) >= 3, qPrintable(what));
+            }
+        }
+        button->clearFocus();
+        button->setColours(Rgb{0, 0, 0}, Rgb{255, 255, 0});
+        QCOMPARE(button->grab().toImage().pixelColor(3, 3), QColor(255, 255, 0));  // no ring
     }
 };
 

@@ -1,0 +1,161 @@
+"""The window as a screen reader meets it over AT-SPI.
+
+Starts the rig (the real window, dealing scripted cards) with Qt's AT-SPI bridge on, plays New
+Game, a 2-euro coin, a deal and two locks through accessible actions only, and checks what a
+screen reader reads: the five lock buttons in seat order with their cards and checked states,
+the amounts with their headings, the clock, and the status line's sentence arriving as events.
+Every wait is for a condition, with a deadline.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+DEAL = [53, 51, 14, 27, 40]  # joker, queen of spades, aces of diamonds, clubs and spades
+DEADLINE = 20.0
+EURO = "\u20ac"
+
+failures = []
+status_events = []  # (detail1, name) of every showing event from a notification
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+
+
+def on_showing(event):
+    try:
+        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            status_events.append((event.detail1, event.source.name))
+    except Exception:  # the object may be gone already
+        pass
+
+
+def wait_for(condition, what):
+    """Runs the event loop until condition() holds; fails the test at the deadline."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        try:
+            value = condition()
+        except Exception:
+            value = None
+        if value:
+            return value
+        context.iteration(False)
+        time.sleep(0.02)  # only to yield the processor between looks at the condition
+    sys.exit("timed out waiting for " + what + "; failures so far: " + repr(failures))
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(root, role, name):
+    for node in descendants(root):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def usable(node):
+    states = node.getState()
+    return states.contains(pyatspi.STATE_ENABLED) and states.contains(pyatspi.STATE_SHOWING)
+
+
+def act(node, action):
+    actions = node.queryAction()
+    names = [actions.getName(k) for k in range(actions.nActions)]
+    check(action in names, "%s offers %s (it offers %s)" % (node.name, action, names))
+    actions.doAction(names.index(action))
+
+
+def main():
+    rig = sys.argv[1]
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    env.pop("QT_SCALE_FACTOR", None)
+    program = subprocess.Popen([rig] + [str(c) for c in DEAL], env=env)
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        app = wait_for(
+            lambda: next((a for a in desktop if a is not None and a.name == "accessibility_rig"
+                          and a.childCount > 0), None),
+            "the window on the accessibility bus")
+        frame = app[0]
+        bar = wait_for(lambda: next(n for n in descendants(frame)
+                                    if n.getRole() == pyatspi.ROLE_STATUS_BAR),
+                       "the status bar")
+        status = wait_for(lambda: next(n for n in descendants(bar)
+                                       if n.getRole() == pyatspi.ROLE_NOTIFICATION),
+                          "the status line, a notification in the status bar")
+        check(status.name == "F2 starts a new game", "status at start: %r" % status.name)
+
+        new_game = wait_for(lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "New Game"),
+                            "the New Game command")
+        act(new_game, new_game.queryAction().getName(0))
+        coin = wait_for(lambda: (lambda b: b if b and usable(b) else None)(
+            find(frame, pyatspi.ROLE_PUSH_BUTTON, "Drop 2 Euros")), "a usable coin button")
+        act(coin, "Press")
+        ready = "Deal plays a hand at 0,20 %s, Bet changes the stake" % EURO
+        wait_for(lambda: status.name == ready, "the status after a coin")
+
+        deal = wait_for(lambda: next(n for n in descendants(frame)
+                                     if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                     and n.name == "Deal" and usable(n)), "a usable Deal")
+        act(deal, "Press")
+        wait_for(lambda: status.name == "Lock the cards to keep, then Deal draws the rest",
+                 "the status after the deal")
+
+        locks = [wait_for(lambda s=seat: next(n for n in descendants(frame)
+                                              if n.name.startswith("Lock %d" % s)
+                                              and n.getRole() == pyatspi.ROLE_CHECK_BOX),
+                          "lock button %d" % seat) for seat in range(1, 6)]
+        for seat in (2, 4):
+            act(locks[seat - 1], "Toggle")
+        wait_for(lambda: status.name == "2 cards held: Deal draws 3 new",
+                 "the status after two locks")
+
+        # The hand in seat order, as tabbing through Lock 1 to Lock 5 reads it.
+        expected = ["Lock 1: joker", "Lock 2: queen of spades", "Lock 3: ace of diamonds",
+                    "Lock 4: ace of clubs", "Lock 5: ace of spades"]
+        check([lock.name for lock in locks] == expected,
+              "lock names %r" % [lock.name for lock in locks])
+        held = [lock.getState().contains(pyatspi.STATE_CHECKED) for lock in locks]
+        check(held == [False, True, False, True, False], "checked states %r" % held)
+
+        labels = {n.name for n in descendants(frame) if n.getRole() == pyatspi.ROLE_LABEL
+                  and n.getState().contains(pyatspi.STATE_SHOWING)}
+        for said in ["Euros: 8.00 euros", "Credits: 1.80 euros", "Won: 0.00 euros",
+                     "Bet: 0.20 euros", "Time left 15 minutes 0 seconds"]:
+            check(said in labels, "a label says %r" % said)
+        check(not any(name.strip() in {":", "0", "15"} for name in labels),
+              "the clock's parts are not said apart")
+
+        # Every new sentence reached the client as the notification showing, without focus.
+        shown = [name for detail, name in status_events if detail == 1]
+        for sentence in [ready, "Lock the cards to keep, then Deal draws the rest",
+                         "2 cards held: Deal draws 3 new"]:
+            check(sentence in shown, "an event for %r (got %r)" % (sentence, shown))
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+    if failures:
+        sys.exit("%d failed: %s" % (len(failures), failures))
+    print("AT-SPI: hand read in seat order, amounts and clock named, %d status events"
+          % len(status_events))
+
+
+main()
