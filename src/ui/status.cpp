@@ -7,18 +7,14 @@
 #include "cards/card.h"
 #include "cards/pay_table.h"
 #include "state/numbertext.h"
+#include "state/stakes.h"
 
 namespace vilkara {
 
 namespace {
 
-// The categories' names by handclass, 0 for none.
-constexpr std::array<std::string_view, 9> kHandNames = {
-    "No win", "Five of a kind", "Straight flush",  "Four of a kind", "Full house",
-    "Flush",  "Straight",       "Three of a kind", "Two pairs"};
-
-const Currency kCoinOfTwenty = Currency::cents(20);
-const Currency kAutoCredit = Currency::euros(10);
+// The smallest coin: with less in the wallet no coin can be dropped.
+constexpr Currency kSmallestCoin = Currency::cents(20);
 
 int cardsOnShow(const frmvl& m) {
     int shown = 0;
@@ -50,7 +46,7 @@ std::string whatHappened(const frmvl& m) {
         if (m.winnings > Currency{}) return said + ", the call won " + euroText(m.winnings);
         // A won call of 10 euros or more goes into the credits and leaves Pause as the second
         // Deal left it, off; a lost one with 0.40 or more in credits turns Pause on.
-        if (m.credits >= kAutoCredit && !m.menupause.enabled) {
+        if (m.credits >= kDoubleUpCeiling && !m.menupause.enabled) {
             return said + ", the call won and went into the credits";
         }
         return said + ", the call lost";
@@ -65,7 +61,7 @@ std::string nextStep(const frmvl& m) {
         if (m.accepts(ControlId::cmdpanos)) said += ", Bet changes the stake";
         return said;
     }
-    if (m.wallet >= kCoinOfTwenty) return "Drop a coin";
+    if (m.wallet >= kSmallestCoin) return "Drop a coin";
     if (m.accepts(ControlId::cmdvoitto)) return "Pay returns the credits to the wallet";
     return "Too little for a coin: Stop the game ends it";
 }
