@@ -17,6 +17,7 @@
 
 #include "cards/card.h"
 #include "ui/card_faces.h"
+#include "ui/pictures.h"
 #include "ui/spoken.h"
 #include "ui/status.h"
 #include "window/control_widgets.h"
@@ -34,20 +35,7 @@ constexpr QSize kClientSize(954, 559);
 constexpr int kStatusHeight = 24;
 
 QString pictureResource(ControlId id) {
-    if (id == ControlId::imgotsikko) return QStringLiteral(":/vilkara/banner.png");
-    if (kCardPictures.contains(id))
-        return QStringLiteral(":/vilkara/cards/%1.png").arg(kCardPictures.indexOf(id) + 1);
-    return QStringLiteral(":/vilkara/coins/img%1.png").arg(kCoinPictures.indexOf(id) + 1);
-}
-
-QString pictureName(ControlId id) {
-    if (id == ControlId::imgotsikko) return QStringLiteral("Vilkara");
-    if (kCardPictures.contains(id))
-        return QString::fromStdString(cardName(kCardPictures.indexOf(id) + 1));
-    // img1..img8: two frames of each coin, largest first.
-    static const char* const kCoins[] = {"2 euro coin", "1 euro coin", "50 cent coin",
-                                         "20 cent coin"};
-    return QString::fromLatin1(kCoins[kCoinPictures.indexOf(id) / 2]);
+    return QStringLiteral(":/vilkara/%1.png").arg(QString::fromStdString(pictureFile(id)));
 }
 
 void setLabelColours(QLabel* label, Rgb fore, Rgb back) {
@@ -144,7 +132,8 @@ void MachineWindow::buildControls() {
                 break;
             }
             case ControlKind::Picture:
-                w = new PictureView(client, pictureResource(id), pictureName(id));
+                w = new PictureView(client, pictureResource(id),
+                                    QString::fromStdString(pictureName(id)));
                 // A click on a card is a click on its lock button.
                 if (kCardPictures.contains(id)) w->installEventFilter(this);
                 break;

@@ -1,0 +1,15 @@
+# Every file the drawing program writes into `dir`, so a build knows exactly what it produces:
+# the pictures at 1x and 2x, the icon sizes and the icon's scalable source.
+function(vilkara_art_files out dir)
+    set(files ${dir}/banner.png ${dir}/banner@2x.png ${dir}/icon/vilkara.svg)
+    foreach(code RANGE 1 53)
+        list(APPEND files ${dir}/cards/${code}.png ${dir}/cards/${code}@2x.png)
+    endforeach()
+    foreach(img RANGE 1 8)
+        list(APPEND files ${dir}/coins/img${img}.png ${dir}/coins/img${img}@2x.png)
+    endforeach()
+    foreach(px 16 32 48 64 128 256)
+        list(APPEND files ${dir}/icon/${px}.png)
+    endforeach()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()

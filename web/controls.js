@@ -1,0 +1,282 @@
+// One element per control of the machine, built from its inventory and mirrored by difference.
+
+const rgb = ([r, g, b]) => `rgb(${r}, ${g}, ${b})`;
+
+function luminance([r, g, b]) {
+  const channel = (v) => {
+    const s = v / 255;
+    return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+  };
+  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+function contrast(a, b) {
+  const la = luminance(a), lb = luminance(b);
+  return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+}
+
+// The machine gives every button black text, which vanishes on the dark resting faces; there
+// the caption is drawn in whichever of black and white reads, as the desktop window does.
+function readableText(text, face) {
+  if (contrast(text, face) >= 4.5) return text;
+  return contrast([255, 255, 255], face) >= contrast([0, 0, 0], face) ? [255, 255, 255] : [0, 0, 0];
+}
+
+// "Lock&1" -> "Lock1" with the access key underlined; "&&" is a plain "&".
+function fillCaption(element, caption) {
+  element.textContent = '';
+  let plain = '';
+  for (let k = 0; k < caption.length; ++k) {
+    if (caption[k] === '&' && k + 1 < caption.length) {
+      if (caption[k + 1] === '&') {
+        plain += '&';
+        ++k;
+        continue;
+      }
+      if (plain) element.append(plain);
+      plain = '';
+      const u = document.createElement('u');
+      u.textContent = caption[++k];
+      element.append(u);
+      continue;
+    }
+    plain += caption[k];
+  }
+  if (plain) element.append(plain);
+}
+
+// A caption as a screen reader should say it: no access-key marker, runs of blanks as one.
+export function spokenText(caption) {
+  return caption.replace(/&(&?)/g, '$1').replace(/\s+/g, ' ').trim();
+}
+
+function place(element, c) {
+  element.style.left = `${c.left}px`;
+  element.style.top = `${c.top}px`;
+  element.style.width = `${c.width}px`;
+  element.style.height = `${c.height}px`;
+}
+
+function buildButton(c) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.className = 'button';
+  // The machine's tab order; nothing else on the page takes the focus by Tab.
+  b.tabIndex = c.tab + 1;
+  if (c.key) b.setAttribute('aria-keyshortcuts', `Alt+${c.key.toUpperCase()} ${c.key.toUpperCase()}`);
+  place(b, c);
+  return b;
+}
+
+function buildLabel(c) {
+  const l = document.createElement('div');
+  l.className = `label font-${c.font}${c.align === 'centre' ? ' centre' : ''}`;
+  l.style.color = rgb(c.fore);
+  place(l, c);
+  return l;
+}
+
+function buildPicture(c) {
+  const img = document.createElement('img');
+  img.className = 'picture';
+  img.alt = c.alt;
+  img.width = c.width;
+  img.height = c.height;
+  // Hidden pictures (52 of the cards at any time) load when first shown or when the page idles.
+  img.loading = c.visible ? 'eager' : 'lazy';
+  img.decoding = 'async';
+  img.draggable = false;
+  img.srcset = `art/${c.file}.png ${c.width}w, art/${c.file}@2x.png ${c.width * 2}w`;
+  img.sizes = `${c.width}px`;
+  place(img, c);
+  return img;
+}
+
+// The element covers the pixels the line touches, as the desktop window's line widget does.
+function buildLine(c) {
+  const [x1, y1, x2, y2] = c.line;
+  const d = document.createElement('div');
+  d.className = 'line';
+  const left = Math.floor(Math.min(x1, x2)), top = Math.floor(Math.min(y1, y2));
+  d.style.left = `${left}px`;
+  d.style.top = `${top}px`;
+  d.style.width = `${Math.ceil(Math.max(x1, x2)) - left + 1}px`;
+  d.style.height = `${Math.ceil(Math.max(y1, y2)) - top + 1}px`;
+  d.style.background = rgb(c.fore);
+  return d;
+}
+
+function buildMenuItem(c) {
+  const item = document.createElement('button');
+  item.type = 'button';
+  item.setAttribute('role', 'menuitem');
+  item.tabIndex = -1;
+  const caption = document.createElement('span');
+  caption.textContent = c.caption;
+  item.append(caption);
+  if (c.shortcut) {
+    const key = document.createElement('span');
+    key.textContent = c.shortcut;
+    item.append(key);
+    item.setAttribute('aria-keyshortcuts', c.shortcut);
+  }
+  return item;
+}
+
+// Builds the controls into `client` and the File menu into `menuHolder`. Returns the view.
+export function buildControls(inventory, client, menuHolder) {
+  const controls = inventory;
+  const elements = [];
+  const byName = new Map();
+  let hand = null;
+  let menu = null;
+
+  controls.forEach((c, index) => {
+    byName.set(c.name, index);
+    let element;
+    switch (c.kind) {
+      case 'menu':
+        if (c.name === 'menufile') {
+          element = document.createElement('button');
+          element.type = 'button';
+          element.textContent = c.caption;
+          element.tabIndex = -1;
+          element.setAttribute('role', 'menuitem');
+          element.setAttribute('aria-haspopup', 'menu');
+          element.setAttribute('aria-expanded', 'false');
+          menu = document.createElement('div');
+          menu.id = 'menu';
+          menu.setAttribute('role', 'menu');
+          menu.setAttribute('aria-label', c.caption);
+          menu.hidden = true;
+          menuHolder.append(element, menu);
+        } else {
+          element = buildMenuItem(c);
+          menu.append(element);
+        }
+        break;
+      case 'button':
+        element = buildButton(c);
+        client.append(element);
+        break;
+      case 'label':
+        element = buildLabel(c);
+        client.append(element);
+        break;
+      case 'picture':
+        element = buildPicture(c);
+        if (c.name.startsWith('imghertta') || c.name.startsWith('imgruutu') ||
+            c.name.startsWith('imgristi') || c.name.startsWith('imgpata') || c.name === 'imgjoker') {
+          // The cards sit in one group, kept in seat order, so they are read left to right.
+          if (!hand) {
+            hand = document.createElement('div');
+            hand.id = 'hand';
+            hand.setAttribute('role', 'group');
+            hand.setAttribute('aria-label', 'Cards');
+            client.append(hand);
+          }
+          hand.append(element);
+        } else {
+          client.append(element);
+        }
+        break;
+      case 'line':
+        element = buildLine(c);
+        client.append(element);
+        break;
+    }
+    element.id = c.name;
+    elements.push(element);
+  });
+
+  const cards = hand ? [...hand.children] : [];
+  const lockButtons = [1, 2, 3, 4, 5].map((n) => elements[byName.get(`cmdlukitse${n}`)]);
+  const lockLabels = [1, 2, 3, 4, 5].map((n) => byName.get(`lbllukittu${n}`));
+  const lockIndices = [1, 2, 3, 4, 5].map((n) => byName.get(`cmdlukitse${n}`));
+
+  function apply(index, change) {
+    const c = controls[index];
+    const element = elements[index];
+    Object.assign(c, change);
+    if ('caption' in change) {
+      if (c.kind === 'button') {
+        fillCaption(element, c.caption);
+        element.setAttribute('aria-label', spokenText(c.caption));
+      } else if (c.kind === 'label') {
+        element.textContent = c.caption;
+      } else if (c.kind === 'menu' && c.name !== 'menufile') {
+        element.firstChild.textContent = c.caption;
+      }
+    }
+    if ('back' in change) {
+      if (c.kind === 'button') {
+        element.style.background = rgb(c.back);
+        element.style.color = rgb(readableText(c.fore, c.back));
+      } else if (c.kind === 'label') {
+        element.style.background = rgb(c.back);
+      }
+    }
+    if ('left' in change && c.kind !== 'menu' && c.kind !== 'line') element.style.left = `${c.left}px`;
+    if ('enabled' in change) {
+      if (c.kind === 'button') element.disabled = !c.enabled;
+      else if (c.kind === 'menu') element.setAttribute('aria-disabled', String(!c.enabled));
+    }
+    if ('visible' in change && c.kind !== 'menu') {
+      element.hidden = !c.visible;
+      if (c.kind === 'picture' && c.visible) element.loading = 'eager';
+    }
+  }
+
+  // Lock buttons are toggles: pressed while their card is held, named with the card in their
+  // seat. The cards follow in seat order.
+  function describeHand() {
+    const shown = cards.filter((img) => !img.hidden);
+    shown.sort((a, b) => controls[byName.get(a.id)].left - controls[byName.get(b.id)].left);
+    const order = [...shown, ...cards.filter((img) => img.hidden)];
+    if (order.some((img, k) => hand.children[k] !== img)) hand.append(...order);
+    lockButtons.forEach((button, seat) => {
+      const lock = controls[lockIndices[seat]];
+      const middle = lock.left + lock.width / 2;
+      const card = shown.find((img) => {
+        const c = controls[byName.get(img.id)];
+        return c.left <= middle && middle < c.left + c.width;
+      });
+      button.setAttribute('aria-pressed', String(controls[lockLabels[seat]].visible));
+      button.setAttribute('aria-label',
+                          `${spokenText(lock.caption)}${card ? `: ${card.alt}` : ''}`);
+    });
+  }
+
+  // Everything as the inventory has it now.
+  controls.forEach((c, index) => {
+    const { visible, enabled, caption, back, left } = c;
+    apply(index, { visible, enabled, caption, back, left });
+  });
+  describeHand();
+
+  return {
+    controls,
+    elements,
+    menu,
+    menuTitle: elements[byName.get('menufile')],
+    indexOf: (name) => byName.get(name),
+    // Applies the machine's changes; true when anything changed.
+    mirror(changes) {
+      for (const [index, change] of changes) apply(index, change);
+      if (changes.length) describeHand();
+      return changes.length > 0;
+    },
+    // Pictures are chosen for the pixels they cover once the machine is scaled.
+    setScale(scale) {
+      for (const [index, c] of controls.entries()) {
+        if (c.kind === 'picture') elements[index].sizes = `${Math.ceil(c.width * scale)}px`;
+      }
+    },
+    // After the first frame: fetch the pictures not shown yet, so a deal never waits on them.
+    warmPictures() {
+      for (const [index, c] of controls.entries()) {
+        if (c.kind === 'picture') elements[index].loading = 'eager';
+      }
+    },
+  };
+}
