@@ -3,7 +3,7 @@
 // Plays the desktop window (manual clock, offscreen) from the replay tool's JSON lines and prints
 // where every control's widget stands, in the client area's pixels, so the page's test can hold
 // the page's elements against it: {"NAME": [left, top, width, height, visible], ...}. --grab
-// also saves a picture of the window.
+// also saves a picture of the client area.
 
 #include <QApplication>
 #include <QPixmap>
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     }
     QApplication::processEvents();
 
-    const QWidget* client = window.centralWidget();
+    QWidget* client = window.centralWidget();
     nlohmann::json out = nlohmann::json::object();
     for (const vilkara::ControlId id : vilkara::kAllControls) {
         const QWidget* w = window.widgetFor(id);
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
                                                              w->height(), w->isVisible()};
     }
     std::cout << out.dump() << "\n";
-    if (!grab.isEmpty() && !window.grab().save(grab)) {
+    if (!grab.isEmpty() && !client->grab().save(grab)) {
         std::cerr << "window_geometry: cannot save " << grab.toStdString() << "\n";
         return 1;
     }
