@@ -103,9 +103,12 @@ void remember(ControlId id, const Control& c) {
     s.left = c.left;
 }
 
-// The single place where the status sentence is read from the core.
+// STATUS LINE: the one place the page's status sentence comes from. The core's sentence
+// (statusLine in ui/status.h) is not on main yet; until it is, the sentence is empty and state()
+// carries no "status", as tools/replay prints none. When it lands, return statusLine(m) here and
+// put it in fullState() as "status", the key tools/replay prints it under.
 std::string statusSentence(const frmvl&) {
-    return {};  // STATUS-LINE: the core's status sentence is not on main yet
+    return {};
 }
 
 json fullState() {
