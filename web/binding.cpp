@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frmvl.h"
 #include "machine_state.h"
 #include "ui/pictures.h"
+#include "ui/spoken.h"
+#include "ui/status.h"
 
 namespace {
 
@@ -31,6 +34,9 @@ struct Seen {
     std::string caption;
     vilkara::Rgb back;
     int left = 0;
+    // What a screen reader says for a button, and whether a lock button's card is held.
+    std::string spoken;
+    std::optional<bool> held;
 };
 std::array<Seen, vilkara::kControlCount> seen;
 
@@ -101,19 +107,14 @@ void remember(ControlId id, const Control& c) {
     s.caption = c.caption;
     s.back = c.back;
     s.left = c.left;
-}
-
-// STATUS LINE: the one place the page's status sentence comes from. The core's sentence
-// (statusLine in ui/status.h) is not on main yet; until it is, the sentence is empty and state()
-// carries no "status", as tools/replay prints none. When it lands, return statusLine(m) here and
-// put it in fullState() as "status", the key tools/replay prints it under.
-std::string statusSentence(const frmvl&) {
-    return {};
+    if (c.kind == ControlKind::Button) {
+        s.spoken = vilkara::spokenName(machine(), id);
+        s.held = vilkara::heldState(machine(), id);
+    }
 }
 
 json fullState() {
-    json state = vilkara::machineState(machine());
-    return state;
+    return vilkara::machineState(machine());
 }
 
 }  // namespace
@@ -144,6 +145,8 @@ EMSCRIPTEN_KEEPALIVE const char* vk_inventory() {
         if (c.kind == ControlKind::Button) {
             item["tab"] = c.tabIndex;
             item["key"] = accessKey(c.caption);
+            item["spoken"] = vilkara::spokenName(machine(), id);
+            if (const auto held = vilkara::heldState(machine(), id)) item["held"] = *held;
         }
         if (c.kind == ControlKind::Menu) item["shortcut"] = c.shortcut;
         if (c.kind == ControlKind::Picture) {
@@ -158,7 +161,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_inventory() {
 }
 
 // The controls whose visible, enabled, caption, background or left edge changed since the last
-// call: [[index, {changed properties}], ...].
+// call, and a button's spoken name and held state: [[index, {changed properties}], ...].
 EMSCRIPTEN_KEEPALIVE const char* vk_changes() {
     json changes = json::array();
     for (const ControlId id : vilkara::kAllControls) {
@@ -170,6 +173,12 @@ EMSCRIPTEN_KEEPALIVE const char* vk_changes() {
         if (c.caption != s.caption) changed["caption"] = c.caption;
         if (c.back != s.back) changed["back"] = colour(c.back);
         if (c.left != s.left) changed["left"] = c.left;
+        if (c.kind == ControlKind::Button) {
+            const std::string spoken = vilkara::spokenName(machine(), id);
+            if (spoken != s.spoken) changed["spoken"] = spoken;
+            const auto held = vilkara::heldState(machine(), id);
+            if (held && held != s.held) changed["held"] = *held;
+        }
         if (!changed.empty()) {
             changes.push_back(json::array({static_cast<int>(id), std::move(changed)}));
             remember(id, c);
@@ -209,7 +218,7 @@ EMSCRIPTEN_KEEPALIVE int vk_exit_requested() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vk_status() {
-    text = statusSentence(machine());
+    text = vilkara::statusLine(machine());
     return text.c_str();
 }
 

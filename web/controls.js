@@ -45,11 +45,6 @@ function fillCaption(element, caption) {
   if (plain) element.append(plain);
 }
 
-// A caption as a screen reader should say it: no access-key marker, runs of blanks as one.
-export function spokenText(caption) {
-  return caption.replace(/&(&?)/g, '$1').replace(/\s+/g, ' ').trim();
-}
-
 function place(element, c) {
   element.style.left = `${c.left}px`;
   element.style.top = `${c.top}px`;
@@ -190,9 +185,6 @@ export function buildControls(inventory, client, menuHolder) {
   });
 
   const cards = hand ? [...hand.children] : [];
-  const lockButtons = [1, 2, 3, 4, 5].map((n) => elements[byName.get(`cmdlukitse${n}`)]);
-  const lockLabels = [1, 2, 3, 4, 5].map((n) => byName.get(`lbllukittu${n}`));
-  const lockIndices = [1, 2, 3, 4, 5].map((n) => byName.get(`cmdlukitse${n}`));
 
   function apply(index, change) {
     const c = controls[index];
@@ -201,7 +193,6 @@ export function buildControls(inventory, client, menuHolder) {
     if ('caption' in change) {
       if (c.kind === 'button') {
         fillCaption(element, c.caption);
-        element.setAttribute('aria-label', spokenText(c.caption));
       } else if (c.kind === 'label') {
         element.textContent = c.caption;
       } else if (c.kind === 'menu' && c.name !== 'menufile') {
@@ -221,38 +212,32 @@ export function buildControls(inventory, client, menuHolder) {
       if (c.kind === 'button') element.disabled = !c.enabled;
       else if (c.kind === 'menu') element.setAttribute('aria-disabled', String(!c.enabled));
     }
+    // The core's words for a screen reader: a lock says its seat and card, and is a toggle.
+    if ('spoken' in change) element.setAttribute('aria-label', c.spoken);
+    if ('held' in change) element.setAttribute('aria-pressed', String(c.held));
     if ('visible' in change && c.kind !== 'menu') {
       element.hidden = !c.visible;
       if (c.kind === 'picture' && c.visible) element.loading = 'eager';
     }
   }
 
-  // Lock buttons are toggles: pressed while their card is held, named with the card in their
-  // seat. The cards follow in seat order.
-  function describeHand() {
+  // The cards follow in seat order, so they are read left to right.
+  function orderHand() {
     const shown = cards.filter((img) => !img.hidden);
     shown.sort((a, b) => controls[byName.get(a.id)].left - controls[byName.get(b.id)].left);
     const order = [...shown, ...cards.filter((img) => img.hidden)];
     if (order.some((img, k) => hand.children[k] !== img)) hand.append(...order);
-    lockButtons.forEach((button, seat) => {
-      const lock = controls[lockIndices[seat]];
-      const middle = lock.left + lock.width / 2;
-      const card = shown.find((img) => {
-        const c = controls[byName.get(img.id)];
-        return c.left <= middle && middle < c.left + c.width;
-      });
-      button.setAttribute('aria-pressed', String(controls[lockLabels[seat]].visible));
-      button.setAttribute('aria-label',
-                          `${spokenText(lock.caption)}${card ? `: ${card.alt}` : ''}`);
-    });
   }
 
   // Everything as the inventory has it now.
   controls.forEach((c, index) => {
-    const { visible, enabled, caption, back, left } = c;
-    apply(index, { visible, enabled, caption, back, left });
+    const { visible, enabled, caption, back, left, spoken, held } = c;
+    const all = { visible, enabled, caption, back, left };
+    if (spoken !== undefined) all.spoken = spoken;
+    if (held !== undefined) all.held = held;
+    apply(index, all);
   });
-  describeHand();
+  orderHand();
 
   return {
     controls,
@@ -263,7 +248,7 @@ export function buildControls(inventory, client, menuHolder) {
     // Applies the machine's changes; true when anything changed.
     mirror(changes) {
       for (const [index, change] of changes) apply(index, change);
-      if (changes.length) describeHand();
+      if (changes.length) orderHand();
       return changes.length > 0;
     },
     // Pictures are chosen for the pixels they cover once the machine is scaled.
