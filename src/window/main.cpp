@@ -1,9 +1,21 @@
 // The game: one window, ended by "Exit" or by closing it.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
 
 #include "window/first_frame.h"
 #include "window/machine_window.h"
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("vilkara"));
@@ -11,7 +23,32 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(VILKARA_VERSION));
     // The desktop matches the window to its installed entry by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(VILKARA_APP_ID));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A coin-operated joker-poker machine: play money, one window, mouse or keys.\n"
+        "It stores nothing and reads no configuration. See vilkara(6)."));
+    // Qt's own options are written with one dash (-platform, -display).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+
+    // --help and --version answer without a display: a QApplication would need one first.
+    // Errors wait until the QApplication has taken Qt's own options out of the list.
+    parser.parse(argumentsOf(argc, argv));
+    if (parser.isSet(help) || parser.isSet(version)) {
+        const QCoreApplication console(argc, argv);
+        if (parser.isSet(version)) parser.showVersion();
+        parser.showHelp();
+    }
+
     QApplication app(argc, argv);
+    parser.process(app);
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "vilkara: unexpected argument '%s'\nTry 'vilkara --help'.\n",
+                     qPrintable(parser.positionalArguments().constFirst()));
+        return 1;
+    }
 
     vilkara::qt::MachineWindow window;
     window.show();
