@@ -14,6 +14,7 @@ expected=(
     "bin/vilkara"
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
+    "share/man/man6/vilkara.6"
     "share/icons/hicolor/scalable/apps/$id.svg"
 )
 for px in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${px}x${px}/apps/$id.png"); done
@@ -28,18 +29,5 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 
-# The installed binary alone: run from an empty directory, with the build tree out of reach.
-cd "$(mktemp -d)"
-# The test run may force the offscreen platform for the other tests; this one needs X.
-. "$source/scripts/lib/xvfb.sh"
-pid=""
-XVFB_CLEANUP='[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$prefix"'
-start_xvfb 1280x800
-QT_QPA_PLATFORM=xcb "$prefix/bin/vilkara" &
-pid=$!
-wait_for_window '^Vilkara$' 30 >/dev/null || { echo "the installed program showed no window" >&2; exit 1; }
-kill -0 "$pid" || { echo "the installed program ended by itself" >&2; exit 1; }
-kill "$pid"
-wait "$pid" || true
-pid=""
-echo "the installed program opened its window"
+# The installed binary alone, from an empty folder.
+bash "$source/tests/install/opens_its_window.sh" "$prefix/bin/vilkara"
