@@ -8,7 +8,6 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,71 +17,15 @@
 
 #include "frmvl.h"
 #include "machine_state.h"
+#include "script_reader.h"
 
 namespace {
 
-using vilkara::ControlId;
-using vilkara::ControlKind;
 using vilkara::frmvl;
+using namespace vilkara::replay;
 
 constexpr int kBadInput = 2;
 constexpr int kFailed = 1;
-
-struct Click {
-    ControlId id;
-};
-struct Advance {
-    std::int64_t ms;
-};
-struct Error {
-    std::string message;
-};
-using Input = std::variant<Click, Advance, Error>;
-
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-Input parseClick(const nlohmann::json& value, const frmvl& machine) {
-    if (!value.is_string()) return Error{"\"click\" takes the name of a control as a string"};
-    const auto& name = value.get_ref<const std::string&>();
-    const auto id = frmvl::findControl(name);
-    if (!id) return Error{"no control is called \"" + name + "\""};
-    const auto kind = machine.control(*id).kind;
-    const bool command =
-        kind == ControlKind::Button || (kind == ControlKind::Menu && *id != ControlId::menufile);
-    if (!command) return Error{"\"" + name + "\" is not a button or a menu command"};
-    return Click{*id};
-}
-
-Input parseAdvance(const nlohmann::json& value, std::int64_t now) {
-    if (!value.is_number_integer())
-        return Error{"\"advance\" takes a whole number of milliseconds"};
-    if (value.is_number_unsigned() &&
-        value.get<std::uint64_t>() >
-            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        return Error{"\"advance\" is too large"};
-    }
-    const auto ms = value.get<std::int64_t>();
-    if (ms < 0) return Error{"\"advance\" must not be negative"};
-    if (ms > std::numeric_limits<std::int64_t>::max() - now) {
-        return Error{"\"advance\" runs the clock past its end"};
-    }
-    return Advance{ms};
-}
-
-Input parseInput(std::string_view line, const frmvl& machine) {
-    const auto input = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
-    if (input.is_discarded()) return Error{"not valid JSON"};
-    if (!input.is_object() || input.size() != 1) {
-        return Error{R"(expected an object with exactly one of "click" or "advance")"};
-    }
-    if (input.contains("click")) return parseClick(input["click"], machine);
-    if (input.contains("advance")) return parseAdvance(input["advance"], machine.now());
-    return Error{"unknown input \"" + input.begin().key() + R"(", expected "click" or "advance")"};
-}
 
 // The scripted generator's values, one number in [0, 1) a line; blank lines are skipped.
 std::optional<std::vector<double>> readRandomFile(const std::string& path) {
@@ -145,25 +88,22 @@ int main(int argc, char** argv) {
     frmvl machine(std::move(random));
     if (first) printState(machine);
 
-    std::string text;
-    for (long number = 1; std::getline(std::cin, text); ++number) {
-        const auto line = trimmed(text);
-        if (line.empty()) continue;
-        const Input input = parseInput(line, machine);
-        if (const auto* error = std::get_if<Error>(&input)) {
-            std::cerr << "replay: line " << number << ": " << error->message << "\n";
+    ScriptReader script(std::cin);
+    while (const auto line = script.next(machine)) {
+        if (const auto* error = std::get_if<Error>(&line->input)) {
+            std::cerr << "replay: line " << line->number << ": " << error->message << "\n";
             return kBadInput;
         }
         try {
-            if (const auto* click = std::get_if<Click>(&input)) {
+            if (const auto* click = std::get_if<Click>(&line->input)) {
                 machine.click(click->id);
             } else {
-                machine.advance(std::get<Advance>(input).ms);
+                machine.advance(std::get<Advance>(line->input).ms);
             }
             printState(machine);
         } catch (const std::exception& e) {
             // A scripted generator that runs dry ends the replay: what follows would be made up.
-            std::cerr << "replay: line " << number << ": " << e.what() << "\n";
+            std::cerr << "replay: line " << line->number << ": " << e.what() << "\n";
             return kFailed;
         }
         if (machine.exitRequested()) return 0;
