@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -55,10 +56,13 @@ class frmvl : public Variables, public ScratchCounters {
     // Whether click(id) would run a handler now: an enabled menu command, or an enabled and
     // visible button. Front ends and tools ask this instead of reading the controls themselves.
     bool accepts(ControlId id) const;
-    // Runs the virtual clock `ms` milliseconds on, firing every timer that falls due.
+    // Runs the virtual clock `ms` milliseconds on, firing every timer that falls due. The clock
+    // must stay within kClockEnd, where every timer's next due time still fits in 64 bits.
     void advance(std::int64_t ms);
     void advanceTo(std::int64_t t);
     std::int64_t now() const { return now_; }
+    // About 146 million years of virtual milliseconds.
+    static constexpr std::int64_t kClockEnd = std::numeric_limits<std::int64_t>::max() / 2;
     // When the next timer that changes something is due (Timer9's stirring never needs a wake-up).
     std::optional<std::int64_t> nextDue() const;
     // Values the generator has given since program start, Timer9's included.

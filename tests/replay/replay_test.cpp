@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -397,6 +398,29 @@ TEST(Replay, RejectsBadInputNamingTheLineAndPrintingNothingForIt) {
         EXPECT_NE(out.errors.find(c.names), std::string::npos) << out.errors;
         EXPECT_EQ(out.lines.size(), c.statesBefore);
     }
+}
+
+// An advance to the last millisecond 64 bits hold was accepted; the next timer to start then
+// overflowed its due time, which the sanitizers stop and which otherwise ran the timers for ever.
+TEST(Replay, KeepsTheClockWhereEveryTimerCanStillFallDue) {
+    const Outcome nearEnd = run({{advance(frmvl::kClockEnd - 2500), advance(500), click("menudeal"),
+                                  click("cmdinsert1"), advance(1000)}});
+    ASSERT_EQ(nearEnd.status, 0) << nearEnd.errors;
+    EXPECT_EQ(nearEnd.state(4)["t"], frmvl::kClockEnd - 1000);
+    EXPECT_EQ(nearEnd.state(4)["seconds"], 59);
+
+    for (const std::int64_t step :
+         {frmvl::kClockEnd + 1, std::numeric_limits<std::int64_t>::max()}) {
+        const Outcome past = run({{advance(step), click("menudeal"), advance(1000)}});
+        EXPECT_EQ(past.status, 2);
+        EXPECT_NE(past.errors.find("line 1: \"advance\" runs the clock past its end"),
+                  std::string::npos)
+            << past.errors;
+        EXPECT_TRUE(past.lines.empty());
+    }
+    const Outcome further = run({{advance(frmvl::kClockEnd), advance(1)}});
+    EXPECT_EQ(further.status, 2);
+    EXPECT_EQ(further.lines.size(), 1U);
 }
 
 TEST(Replay, TheOwnGeneratorGivesTwoHundredValuesASecond) {

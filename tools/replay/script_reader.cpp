@@ -29,7 +29,8 @@ Input parseAdvance(const nlohmann::json& value, std::int64_t now) {
     }
     const auto ms = value.get<std::int64_t>();
     if (ms < 0) return Error{"\"advance\" must not be negative"};
-    if (ms > std::numeric_limits<std::int64_t>::max() - now) {
+    // Past the clock's end the timers' due times would overflow: the machine would hang or worse.
+    if (ms > frmvl::kClockEnd - now) {
         return Error{"\"advance\" runs the clock past its end"};
     }
     return Advance{ms};
