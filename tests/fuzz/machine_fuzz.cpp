@@ -1,5 +1,5 @@
 // The machine played from the fuzzer's bytes: each step is a click on any control at all (usable
-// or not, labels and pictures included) or a clock advance, from a millisecond to a day, and
+// or not, labels and pictures included) or a clock advance, from a millisecond to two hours, and
 // random play's referee checks every invariant after each step. A broken invariant aborts with
 // the inputs as the replay tool's lines, so the failure can be watched step by step.
 
@@ -22,11 +22,11 @@ using namespace vilkara::random_play;
 
 constexpr std::int64_t kSecond = 1000;
 constexpr std::int64_t kMinute = 60 * kSecond;
-constexpr std::int64_t kDay = 24 * 60 * kMinute;
-// The virtual time one input may spend in all. Every virtual second in a game fires the clock and
-// the blinking (about a second of the fuzzer's time per virtual day under the sanitizers), so
-// the waits stop at a day here; the soak leaves hands and pauses for a month.
-constexpr std::int64_t kBudget = kDay;
+// The virtual time one input may spend in all: past the game's 15 minutes and well into a hand
+// left over time, but every virtual second in a game fires the clock and the blinking (about
+// 25 ms of the fuzzer's time per virtual hour under the sanitizers), and the fuzzer learns more
+// from many short inputs. The soak leaves hands and pauses for a month.
+constexpr std::int64_t kBudget = 2 * 60 * kMinute;
 
 static_assert(kControlCount < 200, "a byte names a control and leaves room for the advances");
 
