@@ -47,8 +47,14 @@ class Machine : public ::testing::Test {
     void coins(std::initializer_list<int> buttons) {
         for (int b : buttons) ASSERT_TRUE(click(kCoinButtons.number(b)));
     }
+    // Presses Bet until the stake is `stake`; the ladder has five rungs, so five presses reach
+    // any stake the credits allow, and a stake they cannot reach fails here instead of looping.
     void setStake(Currency stake) {
-        while (m().bet != stake) ASSERT_TRUE(click(ControlId::cmdpanos));
+        for (int press = 0; press < 5 && m().bet != stake; ++press) {
+            ASSERT_TRUE(click(ControlId::cmdpanos));
+        }
+        ASSERT_EQ(m().bet, stake) << "Bet cannot reach this stake with " << numbertext(m().credits)
+                                  << " in credits";
     }
     // First Deal with the given five codes, locks the given positions, second Deal with `draw`.
     void playHand(std::initializer_list<int> deal, std::initializer_list<int> locks,
