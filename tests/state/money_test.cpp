@@ -145,6 +145,21 @@ TEST_F(Money, PayTableCaptionsFollowEveryStake) {
     EXPECT_TRUE(c(Id::menupause).enabled);
 }
 
+TEST_F(Money, NewGamePutsTheSmallestStakesAmountsBackOnThePayTable) {
+    newGame();
+    coins({1});
+    setStake(eur(1.0));
+    ASSERT_EQ(c(Id::lblwinch1).caption, "20");
+    newGame();
+    const char* expected[8] = {"4", "3", "2", "1,6", "1,2", "0,8", "0,4", "0,4"};
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(c(kPayAmounts[r]).caption, expected[r]) << r + 1;
+    coins({4});  // the first stake shows the table with these amounts
+    for (int r = 0; r < 8; ++r) {
+        EXPECT_TRUE(c(kPayAmounts[r]).visible);
+        EXPECT_EQ(c(kPayAmounts[r]).caption, expected[r]) << r + 1;
+    }
+}
+
 TEST_F(Money, PayCollectsAWinThenCashesOut) {
     newGame();
     coins({2, 4});                                     // 1.20
@@ -165,6 +180,16 @@ TEST_F(Money, PayCollectsAWinThenCashesOut) {
     EXPECT_EQ(c(Id::lblpanos).caption, " 0");
     EXPECT_FALSE(c(Id::cmdvoitto).enabled || c(Id::cmdjako).enabled || c(Id::cmdpanos).enabled);
     EXPECT_TRUE(c(Id::lblwinc1).visible);  // the pay table stays up with its last amounts
+}
+
+TEST_F(Money, PayHidesEveryCardTheJokerToo) {
+    newGame();
+    coins({1});
+    playHand({53, 1, 14, 27, 40}, {1, 2, 3, 4, 5}, {});  // five of a kind: 4.00 waits
+    ASSERT_TRUE(c(Id::imgjoker).visible);
+    click(Id::cmdvoitto);
+    EXPECT_FALSE(c(Id::imgjoker).visible);
+    for (const Id p : kCardPictures) EXPECT_FALSE(c(p).visible) << frmvl::controlName(p);
 }
 
 // panos used to set the stake without the amounts, so after a cash-out at 1.00 the next coin
