@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "frmvl.h"
@@ -50,6 +51,34 @@ TEST(MachineRandom, DealsTheKnownFirstHandOfAFreshMachine) {
     const std::array<int, 5> dealt = {m.hand[1], m.hand[2], m.hand[3], m.hand[4], m.hand[5]};
     EXPECT_EQ(dealt, (std::array<int, 5>{47, 6, 13, 19, 15}));
     EXPECT_EQ(m.randomTaken(), 12'345u / 5 + 5);  // the stirring's ticks, then five cards
+}
+
+// The generator's largest value, 24 bits all set, found this far from its start: it must stay
+// below 1, so it draws the joker (53) and the king of spades (52), never a card 54 or 53.
+TEST(MachineRandom, ItsLargestValueStaysBelowOneAndDrawsTheLastCard) {
+    constexpr std::uint64_t kAt = 6'959'757;
+    MachineRandom probe;
+    probe.skip(kAt);
+    ASSERT_EQ(probe.nextBits() >> 8U, 0xFFFFFFU) << "the stream changed: find its largest value";
+
+    MachineRandom random;
+    random.skip(kAt);
+    const double largest = random.next();
+    EXPECT_LT(largest, 1.0);
+    EXPECT_EQ(std::floor(largest * 53) + 1, 53);
+    EXPECT_EQ(std::floor(largest * 52) + 1, 52);
+
+    // In the machine: the stirring has taken exactly that many values 5 ms apart, and the first
+    // card of the deal takes the largest.
+    frmvl f;
+    f.advanceTo(static_cast<std::int64_t>(kAt) * 5);
+    f.click(ControlId::menudeal);
+    f.click(ControlId::cmdinsert1);
+    ASSERT_EQ(f.randomTaken(), kAt);
+    ASSERT_TRUE(f.click(ControlId::cmdjako));
+    EXPECT_EQ(f.hand[1], 53);
+    EXPECT_TRUE(f.imgjoker.visible);
+    EXPECT_EQ(f.imgjoker.left, 333);
 }
 
 }  // namespace
