@@ -59,6 +59,9 @@ TEST_F(DesignState, PlacesControlsAsTheInventorySays) {
         {Id::cmdinsert3, "Drop 50 &Cents", 104, 336, 41, 57, {128, 255, 255}, 24},
         {Id::cmdinsert4, "Drop 20 Ce&nts", 152, 336, 41, 57, {128, 255, 255}, 25},
         {Id::cmdlukitse1, "Lock&1", 336, 416, 97, 49, {128, 0, 0}, 0},
+        {Id::cmdlukitse2, "Lock&2", 464, 416, 97, 49, {128, 0, 0}, 1},
+        {Id::cmdlukitse3, "Lock&3", 592, 416, 97, 49, {128, 0, 0}, 2},
+        {Id::cmdlukitse4, "Lock&4", 720, 416, 97, 49, {128, 0, 0}, 3},
         {Id::cmdlukitse5, "Lock&5", 848, 416, 97, 49, {128, 0, 0}, 4},
         {Id::cmdvoitto, "&Pay", 208, 504, 97, 49, {0, 64, 64}, 10},
         {Id::cmdpieni, "&Small", 336, 504, 97, 49, {128, 64, 0}, 5},
@@ -94,6 +97,100 @@ TEST_F(DesignState, PlacesControlsAsTheInventorySays) {
     EXPECT_EQ(c(Id::imgjoker).top, 200);
     EXPECT_EQ(c(Id::img7).top + c(Id::img7).height, 504);
     EXPECT_DOUBLE_EQ(c(Id::Line2).y2, 504.67);
+}
+
+TEST_F(DesignState, LabelsAndMenusCarryTheirDesignCaptionsColoursAndFonts) {
+    const Rgb yellow{255, 255, 0}, orange{255, 128, 0}, red{255, 0, 0}, green{0, 255, 0},
+        white{255, 255, 255}, black{0, 0, 0}, blue{0, 0, 255};
+    const struct {
+        Id id;
+        const char* caption;  // null: the wording is the makers' own
+        Rgb fore, back;
+        FontRole font;
+    } labels[] = {
+        {Id::Lblver, "Ver. 1.01", green, black, FontRole::Value},
+        {Id::Label1, nullptr, green, black, FontRole::Credits},
+        {Id::Lblpause, "Paused!", red, black, FontRole::Value},
+        {Id::lbleuros, "Euros:", yellow, black, FontRole::Heading},
+        {Id::lblcredits, "Credits:", yellow, black, FontRole::Heading},
+        {Id::lblwon, "Won:", yellow, black, FontRole::Heading},
+        {Id::lblante, "Bet:", yellow, black, FontRole::Heading},
+        {Id::lblrahaa, "", orange, black, FontRole::Value},
+        {Id::lblpelit, "", orange, black, FontRole::Value},
+        {Id::lblvoitot, "", orange, black, FontRole::Value},
+        {Id::lblpanos, "", orange, black, FontRole::Value},
+        {Id::lblmin, "", red, black, FontRole::Clock},
+        {Id::lblkaksoispiste, ":", red, black, FontRole::Clock},
+        {Id::lblsek, "", red, black, FontRole::Clock},
+        {Id::lbllukittu1, "LOCKED", white, blue, FontRole::Lock},
+        {Id::lbllukittu2, "LOCKED", white, blue, FontRole::Lock},
+        {Id::lbllukittu3, "LOCKED", white, blue, FontRole::Lock},
+        {Id::lbllukittu4, "LOCKED", white, blue, FontRole::Lock},
+        {Id::lbllukittu5, "LOCKED", white, blue, FontRole::Lock},
+    };
+    for (const auto& l : labels) {
+        SCOPED_TRACE(frmvl::controlName(l.id));
+        if (l.caption) {
+            EXPECT_EQ(c(l.id).caption, l.caption);
+        }
+        EXPECT_EQ(c(l.id).fore, l.fore);
+        EXPECT_EQ(c(l.id).back, l.back);
+        EXPECT_EQ(c(l.id).font, l.font);
+    }
+
+    const char* names[8] = {"Five of a kind", "Straight flush", "Four of a kind",  "Full house",
+                            "Flush",          "Straight",       "Three of a kind", "Two pairs"};
+    const char* amounts[8] = {"4", "3", "2", "1,6", "1,2", "0,8", "0,4", "0,4"};
+    for (int r = 0; r < 8; ++r) {
+        SCOPED_TRACE(r + 1);
+        EXPECT_EQ(c(kPayNames[r]).caption, names[r]);
+        EXPECT_EQ(c(kPayAmounts[r]).caption, amounts[r]);
+        EXPECT_EQ(c(kPayEuros[r]).caption, "Eur");
+        for (const ControlRange column : {kPayNames, kPayAmounts, kPayEuros}) {
+            EXPECT_EQ(c(column[r]).fore, yellow);
+            EXPECT_EQ(c(column[r]).back, black);
+        }
+    }
+
+    const struct {
+        Id id;
+        const char* caption;
+        const char* shortcut;
+    } menus[] = {{Id::menufile, "File", ""},
+                 {Id::menudeal, "New Game", "F2"},
+                 {Id::menupause, "Pause", "F12"},
+                 {Id::menustop, "Stop the game", ""},
+                 {Id::menuexit, "Exit", ""}};
+    for (const auto& menu : menus) {
+        EXPECT_EQ(c(menu.id).caption, menu.caption);
+        EXPECT_EQ(c(menu.id).shortcut, menu.shortcut);
+    }
+}
+
+// Every game button at rest in its design colour, lit by the blinking in its own colour, and back.
+TEST_F(DesignState, GameButtonsBlinkInTheirOwnLitAndRestingColours) {
+    const struct {
+        Id id;
+        Rgb lit, rest;
+    } buttons[] = {
+        {Id::cmdjako, {0, 255, 0}, {0, 64, 0}},      {Id::cmdjako2, {0, 255, 0}, {0, 64, 0}},
+        {Id::cmdpanos, {0, 0, 255}, {0, 0, 64}},     {Id::cmdvoitto, {0, 192, 192}, {0, 64, 64}},
+        {Id::cmdlukitse1, {255, 0, 0}, {128, 0, 0}}, {Id::cmdlukitse2, {255, 0, 0}, {128, 0, 0}},
+        {Id::cmdlukitse3, {255, 0, 0}, {128, 0, 0}}, {Id::cmdlukitse4, {255, 0, 0}, {128, 0, 0}},
+        {Id::cmdlukitse5, {255, 0, 0}, {128, 0, 0}}, {Id::cmdtuplaus, {255, 255, 0}, {128, 128, 0}},
+        {Id::cmdpieni, {255, 128, 0}, {128, 64, 0}}, {Id::cmdsuuri, {255, 128, 0}, {128, 64, 0}},
+    };
+    for (const auto& b : buttons) EXPECT_EQ(c(b.id).back, b.rest) << frmvl::controlName(b.id);
+    // All twelve enabled at once, as no phase of play has them, so one blink shows every colour.
+    for (const auto& b : buttons) c(b.id).enabled = true;
+    m().enable(m().Timer10);
+    m().advance(1'000);
+    for (const auto& b : buttons) EXPECT_EQ(c(b.id).back, b.lit) << frmvl::controlName(b.id);
+    m().advance(500);
+    for (const auto& b : buttons) EXPECT_EQ(c(b.id).back, b.rest) << frmvl::controlName(b.id);
+    m().advance(500);
+    newGame();  // New Game puts lit buttons to rest
+    for (const auto& b : buttons) EXPECT_EQ(c(b.id).back, b.rest) << frmvl::controlName(b.id);
 }
 
 TEST_F(DesignState, StartsOnlyTheStirringAndTheCoinSweepTimers) {
