@@ -1,22 +1,15 @@
 // One whole hand with the keyboard only: F2, access keys with and without Alt, Tab, Space and
 // Enter, a held key, the double-up, the File menu by F10 and by Alt then Down. The clock moves by the test hook.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open, serve } from './harness.mjs';
+import { open } from './harness.mjs';
+import { sharedBrowser } from './fixture.mjs';
 import { findMoment } from './play.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser();
 
 test('a whole hand by keyboard only', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(shared.browser, shared.server.url);
   const state = () => page.evaluate(() => window.vilkara.state());
   const focused = () => page.evaluate(() => document.activeElement?.id ?? '');
   const advance = (ms) => page.evaluate((t) => window.vilkara.advance(t), ms);

@@ -1,27 +1,20 @@
 // Games played on the page by mouse, access keys and focus, with the page's clock moved by its
 // test hook; after every step the DOM shows exactly what the replay tool prints for the same
 // script, and the page's state() is the very object the replay tool prints.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open, serve } from './harness.mjs';
+import { open } from './harness.mjs';
+import { sharedBrowser } from './fixture.mjs';
 import { findMoment, readDom, replayAll, replaySession, stepOnPage, visiblePart } from './play.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser();
 
 const click = (name) => ({ click: name });
 const advance = (ms) => ({ advance: ms });
 
 async function playAndCompare(script) {
   const expected = replayAll(script);
-  const page = await open(browser, server.url);
+  const page = await open(shared.browser, shared.server.url);
   try {
     for (const [k, step] of script.entries()) {
       await stepOnPage(page, step, k);

@@ -1,25 +1,18 @@
 // The page beside the desktop window at the same state: every control in the same place and of
 // the same size within a pixel, the same pictures in those places, and the layout kept whole
 // when the page is scaled.
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { frameSize, geometryProgram, launch, open, root, serve } from './harness.mjs';
+import { frameSize, geometryProgram, open, root } from './harness.mjs';
+import { sharedBrowser } from './fixture.mjs';
 import { stepOnPage } from './play.mjs';
 
 const shots = path.join(root, 'build/web/screenshots');
-let server, browser;
-before(async () => {
-  mkdirSync(shots, { recursive: true });
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser();
+before(() => mkdirSync(shots, { recursive: true }));
 
 // Two coins (one still dropping), a deal with two cards locked: cards, coins, locks, the pay
 // table and every heading on show.
@@ -84,7 +77,7 @@ describe('the page and the desktop window', () => {
     const windowShot = path.join(shots, 'window.png');
     const pageShot = path.join(shots, 'page.png');
     const windowBoxes = windowGeometry(windowShot);
-    const page = await open(browser, server.url);
+    const page = await open(shared.browser, shared.server.url);
     try {
       await playScript(page);
       assertSameLayout(await pageGeometry(page), windowBoxes);
@@ -109,7 +102,7 @@ describe('the page and the desktop window', () => {
       { viewport: { width: 1280, height: 700 }, scale: 1 },
       { viewport: frameSize, scale: 2 },
     ]) {
-      const page = await open(browser, server.url, { viewport, scale });
+      const page = await open(shared.browser, shared.server.url, { viewport, scale });
       try {
         await playScript(page);
         assertSameLayout(await pageGeometry(page), windowBoxes);
