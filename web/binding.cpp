@@ -88,16 +88,8 @@ const char* fontName(vilkara::FontRole role) {
 
 // The letter after a single "&", lower case; "" when the caption has none ("&&" is a plain "&").
 std::string accessKey(const std::string& caption) {
-    for (std::size_t k = 0; k + 1 < caption.size(); ++k) {
-        if (caption[k] != '&') continue;
-        if (caption[k + 1] == '&') {
-            ++k;
-            continue;
-        }
-        const char c = caption[k + 1];
-        return std::string(1, c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    }
-    return {};
+    const char key = vilkara::accessKeyOf(caption);
+    return key ? std::string(1, key) : std::string();
 }
 
 void remember(ControlId id, const Control& c) {

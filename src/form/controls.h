@@ -20,6 +20,23 @@ enum class FontRole : std::uint8_t { Default, Heading, Value, Clock, Credits, Lo
 
 enum class Align : std::uint8_t { Left, Centre };
 
+// The access key a caption marks with '&' ("&Deal" is d, "Eur&o" is o), in lower case; 0 when
+// it marks none ("&&" is a plain ampersand). Captions are ASCII.
+constexpr char accessKeyOf(std::string_view caption) {
+    for (std::size_t k = 0; k + 1 < caption.size(); ++k) {
+        if (caption[k] != '&') continue;
+        if (caption[k + 1] == '&') {
+            ++k;
+            continue;
+        }
+        const char c = caption[k + 1];
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return 0;
+}
+static_assert(accessKeyOf("Eur&o") == 'o' && accessKeyOf("&Deal") == 'd' &&
+              accessKeyOf("A&&B") == 0 && accessKeyOf("Pay") == 0);
+
 // One control of the window as the machine sees it. The front end mirrors these properties;
 // the rules change only visible, enabled, caption, back and left at run time.
 struct Control {

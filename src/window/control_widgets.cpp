@@ -130,16 +130,8 @@ QFont defaultFont() {
 }
 
 QChar accessKey(const std::string& caption) {
-    const QString text = QString::fromStdString(caption);
-    for (qsizetype k = 0; k + 1 < text.size(); ++k) {
-        if (text[k] != u'&') continue;
-        if (text[k + 1] == u'&') {
-            ++k;
-            continue;
-        }
-        return text[k + 1].toLower();
-    }
-    return QChar();
+    const char key = accessKeyOf(caption);
+    return key ? QChar::fromLatin1(key) : QChar();
 }
 
 // ---- MachineButton ----------------------------------------------------------------------------
