@@ -11,9 +11,9 @@
 
 #include "frmvl.h"
 #include "machine_state.h"
+#include "midend/spoken.h"
+#include "midend/status.h"
 #include "ui/pictures.h"
-#include "ui/spoken.h"
-#include "ui/status.h"
 
 namespace {
 

@@ -76,6 +76,11 @@ std::string describe(const Expected& e) {
     return e ? random_play::describe(*e) : std::string("nothing");
 }
 
+QChar accessKey(const std::string& caption) {
+    const char key = accessKeyOf(caption);
+    return key ? QChar::fromLatin1(key) : QChar();
+}
+
 Qt::Key keyOf(QChar accessKey) {
     const char16_t c = accessKey.unicode();
     if (c >= u'0' && c <= u'9') return static_cast<Qt::Key>(Qt::Key_0 + (c - u'0'));
@@ -227,7 +232,7 @@ class Player {
             // A held key, most often that of a usable button.
             const std::optional<Id> button = chooseButton();
             const bool own = button && uniform() < 0.8;
-            const Qt::Key k = own ? keyOf(qt::accessKey(m().control(*button).caption))
+            const Qt::Key k = own ? keyOf(accessKey(m().control(*button).caption))
                                   : static_cast<Qt::Key>(Qt::Key_A + below(26));
             const double which = uniform();
             const Qt::Key held = which < 0.2 ? Qt::Key_Space : which < 0.25 ? Qt::Key_F12 : k;
@@ -248,7 +253,7 @@ class Player {
         if (how < 0.5) return hold(*button, chooseAdvance(), uniform() < 0.7);
         const QWidget* focused = QApplication::focusWidget();
         if (how < 0.6 && focused == window_.widgetFor(*button)) return key(Qt::Key_Space, false);
-        const Qt::Key k = keyOf(qt::accessKey(m().control(*button).caption));
+        const Qt::Key k = keyOf(accessKey(m().control(*button).caption));
         return key(k, how < 0.8);
     }
 
@@ -376,14 +381,14 @@ class Player {
             const QChar c = letter ? QChar(u'a' + (k - Qt::Key_A)) : QChar(u'0' + (k - Qt::Key_0));
             std::vector<Id> hits;
             for (const ControlId id : kAllControls) {
-                if (usable(m(), id) && qt::accessKey(m().control(id).caption) == c) {
+                if (usable(m(), id) && accessKey(m().control(id).caption) == c) {
                     hits.push_back(id);
                 }
             }
             if (hits.size() == 1) expected = clickOf(hits.front());
         }
-        // Space clicks the focused button, with Alt too, as the toolkit's buttons do.
-        if (k == Qt::Key_Space && focused) {
+        // Space and Enter click the focused button, with Alt too.
+        if ((k == Qt::Key_Space || k == Qt::Key_Return) && focused) {
             if (const auto id = frmvl::findControl(focused->objectName().toStdString())) {
                 if (usable(m(), *id)) expected = clickOf(*id);
             }

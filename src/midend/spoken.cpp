@@ -1,4 +1,4 @@
-#include "ui/spoken.h"
+#include "midend/spoken.h"
 
 #include <array>
 #include <cstdint>
@@ -7,7 +7,6 @@
 #include "cards/card.h"
 #include "cards/pay_table.h"
 #include "state/numbertext.h"
-#include "ui/card_faces.h"
 
 namespace vilkara {
 
@@ -15,10 +14,6 @@ namespace {
 
 std::string units(std::int64_t count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 || count == -1 ? one : many);
-}
-
-std::int64_t wholeShown(const std::string& caption) {
-    return amountShown(caption).value_or(Currency{}).units / Currency::kPerEuro;
 }
 
 }  // namespace
@@ -43,11 +38,11 @@ std::string spokenCaption(std::string_view caption) {
     return spoken;
 }
 
-std::string spokenName(const frmvl& m, ControlId id) {
+std::string spokenName(const frmvl& m, const Readings& r, ControlId id) {
     if (kLockButtons.contains(id)) {
         const int seat = kLockButtons.indexOf(id) + 1;
         std::string said = "Lock " + std::to_string(seat);
-        if (const int code = cardAtSeat(m, seat)) {
+        if (const int code = r.seatCards[static_cast<std::size_t>(seat - 1)]) {
             said += ": " + cardNameInSentence(code);
         }
         return said;
@@ -61,29 +56,40 @@ std::string spokenName(const frmvl& m, ControlId id) {
     }};
     for (const auto& [amount, heading] : kAmounts) {
         if (id != amount) continue;
-        const std::string& caption = m.control(amount).caption;
-        const std::optional<Currency> shown = amountShown(caption);
-        if (!shown) break;
-        return spokenCaption(m.control(heading).caption) + ' ' + twoDecimals(*shown, '.') +
-               " euros";
+        Currency value = amount == ControlId::lblrahaa    ? r.wallet
+                         : amount == ControlId::lblpelit  ? r.credits
+                         : amount == ControlId::lblvoitot ? r.winnings
+                                                          : r.bet;
+        if (amount == ControlId::lblrahaa && r.phase == Phase::GameOver) value = r.leaving;
+        return spokenCaption(m.control(heading).caption) + ' ' + twoDecimals(value, '.') + " euros";
     }
 
     if (id == ControlId::lblmin) {
-        if (m.minutes && *m.minutes < 0) return "Time is up";
-        return "Time left " + units(wholeShown(m.lblmin.caption), "minute", "minutes") + ' ' +
-               units(wholeShown(m.lblsek.caption), "second", "seconds");
+        if (r.timeUp) return "Time is up";
+        return "Time left " + units(r.minutes, "minute", "minutes") + ' ' +
+               units(r.seconds, "second", "seconds");
     }
     if (id == ControlId::lblkaksoispiste || id == ControlId::lblsek) return {};
 
-    if (kPayNames.contains(id) && m.control(id).back == kLitRow) {
-        return "Winning hand: " + spokenCaption(m.control(id).caption);
+    // The pay table is read by rows: the hand's name says its amount, the other two columns
+    // nothing of their own.
+    if (kPayNames.contains(id)) {
+        const int row = kPayNames.indexOf(id) + 1;
+        std::string said = spokenCaption(m.control(id).caption);
+        // The table shows the amounts of the stake; without a stake it is hidden.
+        if (r.bet > Currency{}) {
+            said += ": " + twoDecimals(r.bet * kMultiplier[static_cast<std::size_t>(row)], '.') +
+                    " euros";
+        }
+        return row == r.litRow ? "Winning hand: " + said : said;
     }
+    if (kPayAmounts.contains(id) || kPayEuros.contains(id)) return {};
     return spokenCaption(m.control(id).caption);
 }
 
-std::optional<bool> heldState(const frmvl& m, ControlId id) {
+std::optional<bool> heldState(const Readings& r, ControlId id) {
     if (!kLockButtons.contains(id)) return std::nullopt;
-    return m.control(kLockLabels[kLockButtons.indexOf(id)]).visible;
+    return r.held[static_cast<std::size_t>(kLockButtons.indexOf(id))];
 }
 
 }  // namespace vilkara

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "frmvl.h"
+#include "midend/readings.h"
 
 namespace vilkara {
 
@@ -17,10 +18,11 @@ std::string spokenCaption(std::string_view caption);
 // The accessible name of a button or label. Beyond its caption: a lock button says its seat and
 // card ("Lock 2: queen of spades"), an amount its heading and unit ("Credits: 0.80 euros"), the
 // clock's minutes the whole clock ("Time left 14 minutes 7 seconds", its colon and seconds say
-// nothing of their own) and the lit pay-table row that it is the winning hand.
-std::string spokenName(const frmvl& machine, ControlId id);
+// nothing of their own), and a pay-table row its hand and amount ("Three of a kind: 0.40 euros",
+// "Winning hand: ..." when lit; the row's amount and unit say nothing of their own).
+std::string spokenName(const frmvl& machine, const Readings& readings, ControlId id);
 
-// For a lock button, whether its card is held (its LOCKED label shows); empty for other controls.
-std::optional<bool> heldState(const frmvl& machine, ControlId id);
+// For a lock button, whether its card is held; empty for other controls.
+std::optional<bool> heldState(const Readings& readings, ControlId id);
 
 }  // namespace vilkara
