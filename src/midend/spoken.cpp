@@ -40,8 +40,10 @@ std::string spokenCaption(std::string_view caption) {
 
 std::string spokenName(const frmvl& m, const Readings& r, ControlId id) {
     if (kLockButtons.contains(id)) {
+        // The name begins with the caption as it shows ("Lock1"), so a player who says what they
+        // see reaches it.
         const int seat = kLockButtons.indexOf(id) + 1;
-        std::string said = "Lock " + std::to_string(seat);
+        std::string said = spokenCaption(m.control(id).caption);
         if (const int code = r.seatCards[static_cast<std::size_t>(seat - 1)]) {
             said += ": " + cardNameInSentence(code);
         }

@@ -16,7 +16,7 @@ namespace vilkara {
 std::string spokenCaption(std::string_view caption);
 
 // The accessible name of a button or label. Beyond its caption: a lock button says its seat and
-// card ("Lock 2: queen of spades"), an amount its heading and unit ("Credits: 0.80 euros"), the
+// card ("Lock2: queen of spades"), an amount its heading and unit ("Credits: 0.80 euros"), the
 // clock's minutes the whole clock ("Time left 14 minutes 7 seconds", its colon and seconds say
 // nothing of their own), and a pay-table row its hand and amount ("Three of a kind: 0.40 euros",
 // "Winning hand: ..." when lit; the row's amount and unit say nothing of their own).

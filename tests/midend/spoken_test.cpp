@@ -25,7 +25,7 @@ TEST(SpokenCaption, DropsAccessKeyMarkersAndSpareBlanks) {
 // Tabbing through the locks reads the hand in seat order, each with whether it is held.
 TEST_F(Spoken, LockButtonsSayTheirSeatAndCardAndWhetherItIsHeld) {
     newGame();
-    EXPECT_EQ(said(Id::cmdlukitse2), "Lock 2");  // no card on the table
+    EXPECT_EQ(said(Id::cmdlukitse2), "Lock2");  // no card on the table
     EXPECT_EQ(held(Id::cmdlukitse2), false);
     EXPECT_EQ(held(Id::cmdjako), std::nullopt);
     coins({1});
@@ -33,9 +33,8 @@ TEST_F(Spoken, LockButtonsSayTheirSeatAndCardAndWhetherItIsHeld) {
     click(Id::cmdjako);
     click(Id::cmdlukitse2);
     click(Id::cmdlukitse4);
-    const char* const names[] = {"Lock 1: joker", "Lock 2: queen of spades",
-                                 "Lock 3: ace of diamonds", "Lock 4: ace of clubs",
-                                 "Lock 5: ace of spades"};
+    const char* const names[] = {"Lock1: joker", "Lock2: queen of spades", "Lock3: ace of diamonds",
+                                 "Lock4: ace of clubs", "Lock5: ace of spades"};
     for (int seat = 1; seat <= 5; ++seat) {
         EXPECT_EQ(said(kLockButtons.number(seat)), names[seat - 1]);
         EXPECT_EQ(held(kLockButtons.number(seat)), seat == 2 || seat == 4) << seat;
@@ -46,10 +45,10 @@ TEST_F(Spoken, LockButtonsSayTheirSeatAndCardAndWhetherItIsHeld) {
     click(Id::cmdjako2);
     doubleCard(7);
     click(Id::cmdtuplaus);
-    EXPECT_EQ(said(Id::cmdlukitse3), "Lock 3");  // face down
+    EXPECT_EQ(said(Id::cmdlukitse3), "Lock3");  // face down
     click(Id::cmdpieni);
-    EXPECT_EQ(said(Id::cmdlukitse3), "Lock 3: seven of hearts");
-    EXPECT_EQ(said(Id::cmdlukitse1), "Lock 1");
+    EXPECT_EQ(said(Id::cmdlukitse3), "Lock3: seven of hearts");
+    EXPECT_EQ(said(Id::cmdlukitse1), "Lock1");
 }
 
 TEST_F(Spoken, AmountsSayTheirHeadingAndUnit) {

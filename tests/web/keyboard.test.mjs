@@ -55,7 +55,7 @@ test('a whole hand by keyboard only', async () => {
     const seats = await page.$$eval('#hand img', (imgs) => imgs.filter((i) => !i.hidden).map((i) => i.alt));
     assert.equal(seats.length, 5, 'the five cards are read in seat order');
     assert.equal((await page.$eval('#cmdlukitse1', (e) => e.getAttribute('aria-label'))).toLowerCase(),
-                 `lock 1: ${seats[0]}`.toLowerCase(), 'Lock 1 says the card in seat 1');
+                 `lock1: ${seats[0]}`.toLowerCase(), 'Lock 1 says its caption and the card in seat 1');
 
     // Draw at a moment that wins, so the hand goes on to a double-up.
     const script = [{ click: 'menudeal' }, { click: 'cmdinsert1' }, { click: 'cmdinsert4' },

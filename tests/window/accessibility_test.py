@@ -129,8 +129,8 @@ def main():
                  "the status after two locks")
 
         # The hand in seat order, as tabbing through Lock 1 to Lock 5 reads it.
-        expected = ["Lock 1: joker", "Lock 2: queen of spades", "Lock 3: ace of diamonds",
-                    "Lock 4: ace of clubs", "Lock 5: ace of spades"]
+        expected = ["Lock1: joker", "Lock2: queen of spades", "Lock3: ace of diamonds",
+                    "Lock4: ace of clubs", "Lock5: ace of spades"]
         check([lock.name for lock in locks] == expected,
               "lock names %r" % [lock.name for lock in locks])
         held = [lock.getState().contains(pyatspi.STATE_CHECKED) for lock in locks]

@@ -179,7 +179,7 @@ class WindowTest : public QObject {
     void spokenNames() {
         Rig rig;
         QCOMPARE(accessibleName(rig.w(ControlId::cmdinsert2)), QStringLiteral("Drop 1 Euro"));
-        QCOMPARE(accessibleName(rig.w(ControlId::cmdlukitse3)), QStringLiteral("Lock 3"));
+        QCOMPARE(accessibleName(rig.w(ControlId::cmdlukitse3)), QStringLiteral("Lock3"));
         QCOMPARE(accessibleName(rig.w(ControlId::imgruutu12)), QStringLiteral("Queen of diamonds"));
         QCOMPARE(accessibleName(rig.w(ControlId::imgjoker)), QStringLiteral("Joker"));
         QCOMPARE(accessibleName(rig.w(ControlId::img1)), QStringLiteral("2 euro coin"));
@@ -572,7 +572,7 @@ class WindowTest : public QObject {
 
         rig.cards({2, 16, 30, 44, 11});
         rig.key(Qt::Key_D);
-        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Lock 4: five of spades"));
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Lock4: five of spades"));
         QVERIFY(face->actionInterface());
         face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(rig.m().lbllukittu4.visible);
