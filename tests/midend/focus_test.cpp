@@ -38,8 +38,7 @@ TEST_F(Focus, GoesWhereTheButtonThatGaveWayStandsOrNowhere) {
         std::function<void()> play;
         std::optional<Id> focus;
     } cases[] = {
-        {"Deal gives way to the second Deal", [&] { dealtFromDeal(kNothing); },
-         Id::cmdjako2},
+        {"Deal gives way to the second Deal", [&] { dealtFromDeal(kNothing); }, Id::cmdjako2},
         {"the second Deal gives way to Deal, which deals again",
          [&] {
              dealtFromDeal(kNothing);
@@ -159,8 +158,7 @@ TEST(KeyboardSafety, TheFocusNeverMovesOnItsOwnOntoMoneyOrAGamble) {
         if (after && takesFocusOnlyFromPlayer(*after)) ++moneyFocused;
         if (!playerMove && after != before) {
             ASSERT_FALSE(after && takesFocusOnlyFromPlayer(*after))
-                << "input " << k << " moved the focus on its own to "
-                << frmvl::controlName(*after);
+                << "input " << k << " moved the focus on its own to " << frmvl::controlName(*after);
         }
         if (after) {
             ASSERT_TRUE(midend.machine().accepts(*after)) << "input " << k;
