@@ -43,6 +43,13 @@ client.addEventListener('focusin', (e) => {
   if (id === wantedFocus) return;
   act(() => machine.focused(id));
 });
+// The player took the focus off the machine (Tab past its last button, a click elsewhere). A
+// button the machine disabled or hid loses it too, but that is the midend's to place.
+client.addEventListener('focusout', (e) => {
+  if (placingFocus || client.contains(e.relatedTarget)) return;
+  if (e.target.disabled || e.target.hidden || wantedFocus === null) return;
+  act(() => machine.focused(null));
+});
 
 function end() {
   ended = true;

@@ -25,6 +25,7 @@
 #include <random>
 #include <string>
 
+#include "midend/readings.h"
 #include "mirror.h"
 #include "random_play.h"
 #include "window/control_widgets.h"
@@ -421,8 +422,21 @@ class Player {
         recent_.push_back(std::to_string(++events_) + ": " + what);
 
         const bool wasRunning = running();
+        QWidget* focusedBefore = QApplication::focusWidget();
         send();
         QCoreApplication::processEvents();
+        // Only the player moves the focus onto a coin, Pay, Bet, Double, Small or Big: by Tab, by
+        // pointing, or by a key that several usable buttons share.
+        const bool playerMovesFocus =
+            means == Means::Mouse ||
+            ((means == Means::AltKey || means == Means::PlainKey) && !expected);
+        QWidget* focusedAfter = QApplication::focusWidget();
+        if (!playerMovesFocus && focusedAfter != focusedBefore && focusedAfter) {
+            const auto id = frmvl::findControl(focusedAfter->objectName().toStdString());
+            if (id && takesFocusOnlyFromPlayer(*id)) {
+                return "the focus moved on its own to " + name(*id);
+            }
+        }
         // A click on File, a disabled item, or Space or Return on the menu bar (which keeps the
         // keyboard after Escape) leaves the menu open: Escape closes it, as a player would.
         for (int escapes = 0; QWidget* popup = QApplication::activePopupWidget(); ++escapes) {
