@@ -148,9 +148,9 @@ std::string statusLine(const frmvl& m, const Readings& r, const EventRecord& rec
         ". ");
 }
 
-// Pause is turned off by either Deal and turned back on by Bet, by a hand or a call that ends
-// with no win waiting and the credits at 0,40 € or more (or at 0,10 € or less after a hand),
-// and by a new game.
+// Pause is turned off by either Deal and back on by Bet (or the stake lowered to fit the
+// credits), by a hand or a lost call that leaves no win waiting and 0,40 € or more in the
+// credits, by a hand that leaves 0,10 € or less, and by a new game.
 std::string pauseRefused(const frmvl& m, const Readings& r) {
     switch (r.phase) {
         case Phase::NoGame:
