@@ -171,9 +171,9 @@ EMSCRIPTEN_KEEPALIVE int vk_access_key(int key, int repeat) {
     return 1;
 }
 
-// 0 Space and 1 Enter on the focused button, 2 F2, 3 F12.
+// 0 Space and 1 Enter on the focused button, 2 F2, 3 F12, 4 F5.
 EMSCRIPTEN_KEEPALIVE int vk_press(int key, int repeat) {
-    if (key < 0 || key > 3) return 0;
+    if (key < 0 || key > static_cast<int>(vilkara::Key::F5)) return 0;
     return midend().press(static_cast<vilkara::Key>(key), repeat != 0) ? 1 : 0;
 }
 

@@ -6,7 +6,9 @@ export function wireInput(view, machine, act) {
   const { controls, elements, menu, menuTitle } = view;
   const commands = [...menu.children];
   const commandIndex = (element) => elements.indexOf(element);
+  // The menu's shortcuts, and F5, which says where the player stands.
   const functionKeys = new Set(controls.filter((c) => c.kind === 'menu' && c.shortcut).map((c) => c.shortcut));
+  functionKeys.add('F5');
 
   // ---- Pointer: buttons, cards (a tap is a click) ----
   controls.forEach((c, index) => {

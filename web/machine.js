@@ -2,7 +2,7 @@
 // there; this only turns its JSON text into objects.
 import createMachine from './vilkara.js';
 
-const keyCodes = { Space: 0, Enter: 1, F2: 2, F12: 3 };
+const keyCodes = { Space: 0, Enter: 1, F2: 2, F12: 3, F5: 4 };
 
 export async function startMachine() {
   const m = await createMachine();
@@ -17,7 +17,7 @@ export async function startMachine() {
     click: (index) => m._vk_click(index) === 1,
     // A letter or digit: true when it is some button's access key (the machine takes it).
     accessKey: (key, repeat) => m._vk_access_key(key.charCodeAt(0), repeat ? 1 : 0) === 1,
-    // 'Space' or 'Enter' on the focused button, 'F2', 'F12'.
+    // 'Space' or 'Enter' on the focused button, 'F2', 'F12', 'F5'.
     press: (key, repeat) => m._vk_press(keyCodes[key], repeat ? 1 : 0) === 1,
     // The player moved the focus to a control, or (null) off the machine's buttons.
     focused: (index) => m._vk_focused(index ?? -1),

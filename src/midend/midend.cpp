@@ -1,6 +1,7 @@
 #include "midend/midend.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "midend/colours.h"
 #include "midend/spoken.h"
@@ -11,14 +12,16 @@ namespace vilkara {
 
 Midend::Midend(std::unique_ptr<RandomSource> random) : machine_(std::move(random)) {
     readings_ = read(machine_);
-    status_ = statusLine(machine_, readings_);
+    status_ = statusLine(machine_, readings_, record_);
 }
 
 // ---- Input ---------------------------------------------------------------------------------
 
 bool Midend::click(ControlId id) {
     settle();
+    command_ = id;
     const bool ran = machine_.click(id);
+    if (!ran) command_.reset();
     settle();
     return ran;
 }
@@ -68,7 +71,14 @@ bool Midend::press(Key key, bool repeat) {
         case Key::F2:
             return click(ControlId::menudeal);
         case Key::F12:
-            return click(ControlId::menupause);
+            if (machine_.accepts(ControlId::menupause)) return click(ControlId::menupause);
+            record_.note(pauseRefused(machine_, readings_));
+            status_ = statusLine(machine_, readings_, record_);
+            return false;
+        case Key::F5:
+            record_.note(whereYouStand(readings_), /*whole=*/true);
+            status_ = statusLine(machine_, readings_, record_);
+            return true;
     }
     return false;
 }
@@ -92,15 +102,10 @@ void Midend::advanceTo(std::int64_t t) {
 void Midend::settle() {
     const Readings before = readings_;
     readings_ = read(machine_);
-    // The machine keeps no record of a call's outcome: a call that wins leaves the win waiting
-    // or puts it into the credits, one that loses leaves neither.
-    if (before.phase == Phase::CallWaiting && readings_.phase != Phase::CallWaiting &&
-        readings_.callCard != 0) {
-        callWon_ = readings_.winnings > Currency{} || readings_.credits > before.credits;
-    }
-    readings_.callWon = callWon_;
+    record_.step(before, readings_, std::exchange(command_, std::nullopt));
+    readings_.callWon = record_.callWon();
     applyFocusRule();
-    status_ = statusLine(machine_, readings_);
+    status_ = statusLine(machine_, readings_, record_);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frmvl.h"
+#include "midend/events.h"
 #include "midend/readings.h"
 
 namespace vilkara {
@@ -69,6 +70,7 @@ enum class Key : std::uint8_t {
     Enter,  // the same as Space
     F2,     // New Game
     F12,    // Pause
+    F5,     // where the player stands, said in the status sentence
 };
 
 class Midend {
@@ -120,7 +122,9 @@ class Midend {
 
     frmvl machine_;
     Readings readings_;
-    bool callWon_ = false;
+    // What the last step did, for the status sentence; the command the machine is taking now.
+    EventRecord record_;
+    std::optional<ControlId> command_;
     std::optional<ControlId> focus_;
     // Where the focus was when its button gave way: the button that comes to stand there takes
     // it when it can. Forgotten when the player moves the focus.

@@ -1,71 +1,115 @@
 #include "midend/status.h"
 
-#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "cards/card.h"
 #include "cards/pay_table.h"
 #include "state/numbertext.h"
-#include "state/stakes.h"
 
 namespace vilkara {
 
 namespace {
 
+using Kind = Event::Kind;
+
 // The smallest coin: with less in the wallet no coin can be dropped.
 constexpr Currency kSmallestCoin = Currency::cents(20);
 
-// What the cards on show tell about the last step; empty when nothing is on the table.
-std::string whatHappened(const Readings& r) {
-    if (r.cardsOnShow == 5) {
-        if (r.litRow == 0) return std::string(kHandNames[0]);
-        std::string said(kHandNames[static_cast<std::size_t>(r.litRow)]);
-        if (r.winnings > Currency{}) return said + " pays " + euroText(r.winnings);
-        return said + ", paid into the credits";
+std::string joined(std::initializer_list<std::string> parts, std::string_view between) {
+    std::string said;
+    for (const std::string& part : parts) {
+        if (part.empty()) continue;
+        if (!said.empty()) said += between;
+        said += part;
     }
-    if (r.callCard != 0) {
-        std::string said = "The card was the " + cardNameInSentence(r.callCard);
-        if (!r.callWon) return said + ", the call lost";
-        if (r.winnings > Currency{}) return said + ", the call won " + euroText(r.winnings);
-        return said + ", the call won and went into the credits";
+    return said;
+}
+
+std::string handName(const Readings& r) {
+    return std::string(kHandNames[static_cast<std::size_t>(r.litRow)]);
+}
+
+std::string callCard(const Readings& r) {
+    return "The card was the " + cardNameInSentence(r.callCard);
+}
+
+// The last step in words; empty when it moved nothing worth saying.
+std::string whatHappened(const Event& e, const Readings& r) {
+    switch (e.kind) {
+        case Kind::None:
+            break;
+        case Kind::NewGame:
+            if (e.amount == Currency{}) return "New game";
+            return "New game, the last one ended with " + euroText(e.amount) + " in it";
+        case Kind::Coin:
+            return euroText(e.amount) + " in";
+        case Kind::HandEnded:
+            if (e.amount == Currency{}) return handName(r);
+            return handName(r) + ", " + euroText(e.amount) + " into the credits";
+        case Kind::Collected:
+            return "Pay took " + euroText(e.amount);
+        case Kind::CashedOut:
+            return "Cashed out " + euroText(e.amount);
+        case Kind::CallWon:
+            if (e.amount == Currency{}) return callCard(r) + ", the call won";
+            return callCard(r) + ", the call won " + euroText(e.amount) + " into the credits";
+        case Kind::CallLost:
+            return callCard(r) + ", the call lost " + euroText(e.amount);
+        case Kind::EndedByTime:
+            return "Game over, the time ran out";
+        case Kind::EndedByStop:
+            return "Game over, the game was stopped";
+        case Kind::EndedWithNoMoney:
+            return "Game over, the money ran out";
     }
+    if (r.phase == Phase::GameOver) return "Game over";
     return {};
 }
 
-// What a player can do next between hands.
-std::string nextStep(const frmvl& m, const Readings& r) {
-    if (m.accepts(ControlId::cmdjako)) {
-        std::string said = "Deal plays a hand at " + euroText(r.bet);
-        if (m.accepts(ControlId::cmdpanos)) said += ", Bet changes the stake";
-        return said;
+// Between hands: the credits, and the wallet when it just changed or is where the next coin
+// comes from; then what the buttons that take a click now will do.
+std::string betweenHands(const frmvl& m, const Readings& r, const Event& e) {
+    const bool canDeal = m.accepts(ControlId::cmdjako);
+    std::string standing = "Wallet " + euroText(r.wallet);
+    if (r.credits > Currency{}) {
+        standing = "Credits " + euroText(r.credits);
+        if (e.kind == Kind::Coin || !canDeal) standing += ", wallet " + euroText(r.wallet);
     }
-    if (r.wallet >= kSmallestCoin) return "Drop a coin";
-    if (m.accepts(ControlId::cmdvoitto)) return "Pay returns the credits to the wallet";
-    return "Too little for a coin: Stop the game ends it";
+    std::string next;
+    if (canDeal) {
+        next = "Deal plays a hand at " + euroText(r.bet);
+        if (m.accepts(ControlId::cmdpanos)) next += ", Bet changes the stake";
+        // Pay stays lit after it takes a win; pressed again it empties the credits.
+        if (e.kind == Kind::Collected && m.accepts(ControlId::cmdvoitto)) {
+            next += ", Pay again returns " + euroText(r.credits) + " to the wallet";
+        }
+    } else if (r.wallet >= kSmallestCoin) {
+        next = "Drop a coin";
+    } else if (m.accepts(ControlId::cmdvoitto)) {
+        next = "Pay returns " + euroText(r.credits) + " to the wallet";
+    } else {
+        next = "too little for a coin, Stop the game ends it";
+    }
+    return standing + ": " + next;
 }
 
-std::string joined(const std::string& happened, const std::string& next) {
-    return happened.empty() ? next : happened + ": " + next;
+std::string afterTheGame(const Readings& r) {
+    if (r.leaving == Currency{}) return "F2 starts a new game";
+    return "You leave with " + euroText(r.leaving) + ": F2 starts a new game";
 }
 
-}  // namespace
-
-std::string euroText(Currency amount) {
-    return twoDecimals(amount, ',') + " \u20ac";
-}
-
-std::string statusLine(const frmvl& m, const Readings& r) {
+// Where the player stands in the phase, and what can be done next.
+std::string standingAndNext(const frmvl& m, const Readings& r, const Event& e) {
     switch (r.phase) {
         case Phase::NoGame:
             return "F2 starts a new game";
         case Phase::GameOver:
-            if (r.leaving == Currency{}) {
-                return "Game over: all the money is gone; F2 starts a new game";
-            }
-            return "Game over: you leave with " + euroText(r.leaving) + "; F2 starts a new game";
+            return afterTheGame(r);
         case Phase::CallWaiting:
-            return "Small wins on ace to seven, Big on seven to king";
+            return euroText(r.winnings) +
+                   " on the call: Small wins on ace to seven, Big on seven to king";
         case Phase::Locking: {
             if (r.timeUp) return "Time is up: finish this hand";
             const int held = r.heldCount();
@@ -75,13 +119,82 @@ std::string statusLine(const frmvl& m, const Readings& r) {
                    std::to_string(5 - held) + " new";
         }
         case Phase::WinWaiting:
-            return joined(whatHappened(r), "Pay takes the win, Double gambles it");
+            return "Credits " + euroText(r.credits) + ": Pay takes the " + euroText(r.winnings) +
+                   " win, Double gambles it";
         case Phase::Paused:
             return "Paused: F12 resumes";
         case Phase::Idle:
             break;
     }
-    return joined(whatHappened(r), nextStep(m, r));
+    return betweenHands(m, r, e);
+}
+
+std::string clockText(const Readings& r) {
+    if (r.timeUp) return "time is up";
+    return std::to_string(r.minutes) + (r.seconds < 10 ? ":0" : ":") + std::to_string(r.seconds) +
+           " left";
+}
+
+}  // namespace
+
+std::string euroText(Currency amount) {
+    return twoDecimals(amount, ',') + " \u20ac";
+}
+
+std::string statusLine(const frmvl& m, const Readings& r, const EventRecord& record) {
+    if (record.noteIsWhole()) return record.noteText();
+    return joined(
+        {record.noteText(), whatHappened(record.last(), r), standingAndNext(m, r, record.last())},
+        ". ");
+}
+
+// Pause is turned off by either Deal and back on by Bet (or the stake lowered to fit the
+// credits), by a hand or a lost call that leaves no win waiting and 0,40 € or more in the
+// credits, by a hand that leaves 0,10 € or less, and by a new game.
+std::string pauseRefused(const frmvl& m, const Readings& r) {
+    switch (r.phase) {
+        case Phase::NoGame:
+        case Phase::GameOver:
+            return "Pause needs a game in play";
+        case Phase::Locking:
+            return "Pause is off during a hand";
+        case Phase::WinWaiting:
+            return "Pause is off while a win waits";
+        case Phase::CallWaiting:
+            return "Pause is off during a double-up";
+        case Phase::Paused:
+        case Phase::Idle:
+            break;
+    }
+    if (m.accepts(ControlId::cmdpanos)) return "Pause is off now, Bet turns it back on";
+    // With less than 0,40 € a hand that ends with no win waiting leaves 0,10 € or less.
+    return "Pause is off now, a hand that ends with no win waiting turns it back on";
+}
+
+std::string whereYouStand(const Readings& r) {
+    if (r.phase == Phase::NoGame) return "No game in play: F2 starts a new game";
+    if (r.phase == Phase::GameOver) {
+        return "Game over. " + afterTheGame(r);
+    }
+    std::string money = "Credits " + euroText(r.credits);
+    if (r.winnings > Currency{}) money += ", win " + euroText(r.winnings);
+    if (r.bet > Currency{}) money += ", stake " + euroText(r.bet);
+    money += ", wallet " + euroText(r.wallet) + ", " + clockText(r);
+    if (r.paused) money += ", paused";
+    std::string cards;
+    if (r.callCard != 0) {
+        cards = "Card: " + cardNameInSentence(r.callCard);
+    } else if (r.cardsOnShow > 0) {
+        cards = "Cards:";
+        const char* comma = " ";
+        for (std::size_t k = 0; k < r.seatCards.size(); ++k) {
+            if (r.seatCards[k] == 0) continue;
+            cards += comma + cardNameInSentence(r.seatCards[k]);
+            if (r.held[k]) cards += " held";
+            comma = ", ";
+        }
+    }
+    return joined({money, cards}, ". ");
 }
 
 }  // namespace vilkara

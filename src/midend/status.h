@@ -1,18 +1,31 @@
 #pragma once
 
-// The status line: one sentence under the machine that says what just happened and what the
-// player can do next. Read from the named readings, so every front end shows the same words.
+// The status line: what just happened, where the player stands and what they can do next, read
+// from the named readings and the midend's record of the last step, so every front end shows
+// the same words.
+//
+// One scheme everywhere: sentences joined by ". " with no full stop at the end; the last one
+// says where the player stands, then after ": " what can be done next ("No win. Credits
+// 1,60 €: Deal plays a hand at 0,20 €, Bet changes the stake"); money is written as euroText.
 
 #include <string>
 
 #include "frmvl.h"
+#include "midend/events.h"
 #include "midend/readings.h"
 #include "state/currency.h"
 
 namespace vilkara {
 
 // `machine` says only which buttons take a click now.
-std::string statusLine(const frmvl& machine, const Readings& readings);
+std::string statusLine(const frmvl& machine, const Readings& readings, const EventRecord& record);
+
+// Why F12 does nothing now, by the rules that turn Pause on and off.
+std::string pauseRefused(const frmvl& machine, const Readings& readings);
+
+// Everything at once, for the player who asks where they stand: the money, the time left and
+// the cards on show.
+std::string whereYouStand(const Readings& readings);
 
 // Money as the pay table writes it, with two decimals and the sign: "0,40 €".
 std::string euroText(Currency amount);

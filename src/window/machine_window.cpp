@@ -323,13 +323,15 @@ std::optional<Key> MachineWindow::machineKey(const QKeyEvent* e) const {
             return Key::F2;
         case Qt::Key_F12:
             return Key::F12;
+        case Qt::Key_F5:
+            return Key::F5;
         default:
             return std::nullopt;
     }
 }
 
 bool MachineWindow::event(QEvent* e) {
-    // Access keys and F2 and F12 are the midend's: taken here before the toolkit's mnemonics and
+    // Access keys, F2, F5 and F12 are the midend's: taken here before the toolkit's mnemonics and
     // menu shortcuts can act, they arrive as key presses. A held key is one press.
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(e);

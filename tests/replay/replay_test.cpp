@@ -255,12 +255,14 @@ TEST(Replay, AfterACashOutTheNextCoinShowsTheAmountsOfItsStake) {
     const json cashedOut = out.state(3);
     EXPECT_EQ(cashedOut["bet"], 0);
     EXPECT_EQ(amounts(cashedOut), atForty) << "the table stays up with its last amounts";
-    EXPECT_EQ(cashedOut["status"], "Drop a coin");
+    EXPECT_EQ(cashedOut["status"], "Cashed out 1,00 \u20ac. Wallet 10,00 \u20ac: Drop a coin");
 
     const json coin = out.state(4);
     EXPECT_EQ(coin["bet"], 2000);
     EXPECT_EQ(amounts(coin), atTwenty);
-    EXPECT_EQ(coin["status"], "Deal plays a hand at 0,20 \u20ac");
+    EXPECT_EQ(coin["status"],
+              "0,20 \u20ac in. Credits 0,20 \u20ac, wallet 9,80 \u20ac: Deal plays a hand at "
+              "0,20 \u20ac");
     EXPECT_EQ(amounts(out.state(5)), atTwenty);
 
     const json won = out.state(12);
@@ -269,7 +271,8 @@ TEST(Replay, AfterACashOutTheNextCoinShowsTheAmountsOfItsStake) {
     EXPECT_EQ(won["labels"]["lblwinch7"]["caption"], "0,4");
     EXPECT_EQ(won["labels"]["lblwinch7"]["back"], rgb(0, 0, 255));
     EXPECT_EQ(won["status"],
-              "Three of a kind pays 0,40 \u20ac: Pay takes the win, Double gambles it");
+              "Three of a kind. Credits 0,50 \u20ac: Pay takes the 0,40 \u20ac win, Double gambles "
+              "it");
 }
 
 TEST(Replay, ExitPrintsItsStateAndStopsReading) {

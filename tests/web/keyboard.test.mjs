@@ -1,5 +1,5 @@
 // One whole hand with the keyboard only: F2, access keys with and without Alt, Tab, Space and
-// Enter, a held key, the double-up, the File menu by F10 and by Alt then Down. The clock moves by the test hook.
+// Enter, a held key, F12 refused and F5, the double-up, the File menu by F10 and by Alt then Down. The clock moves by the test hook.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { open } from './harness.mjs';
@@ -52,6 +52,12 @@ test('a whole hand by keyboard only', async () => {
     assert.deepEqual([1, 2, 3, 4, 5].map((n) => s.labels[`lbllukittu${n}`].visible),
                      [true, false, true, false, true], 'locks 1, 3 and 5 by key, Space and Enter');
     assert.equal(await page.$eval('#cmdlukitse5', (e) => e.getAttribute('aria-pressed')), 'true');
+    const status = () => page.$eval('#status', (e) => e.textContent);
+    await press('F12');
+    assert.match(await status(), /^Pause is off during a hand\. /, 'F12 during a hand says why not');
+    await press('F5');
+    assert.match(await status(), /^Credits 1,80 €, stake 0,40 €, wallet 7,80 €, 15:00 left\. Cards: /,
+                 'F5 says where the player stands, and the page stays');
     const seats = await page.$$eval('#hand img', (imgs) => imgs.filter((i) => !i.hidden).map((i) => i.alt));
     assert.equal(seats.length, 5, 'the five cards are read in seat order');
     assert.equal((await page.$eval('#cmdlukitse1', (e) => e.getAttribute('aria-label'))).toLowerCase(),

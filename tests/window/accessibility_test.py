@@ -109,7 +109,8 @@ def main():
         coin = wait_for(lambda: (lambda b: b if b and usable(b) else None)(
             find(frame, pyatspi.ROLE_PUSH_BUTTON, "Drop 2 Euros")), "a usable coin button")
         act(coin, "Press")
-        ready = "Deal plays a hand at 0,20 %s, Bet changes the stake" % EURO
+        ready = ("2,00 %s in. Credits 2,00 %s, wallet 8,00 %s: Deal plays a hand at 0,20 %s, "
+                 "Bet changes the stake" % (EURO, EURO, EURO, EURO))
         wait_for(lambda: status.name == ready, "the status after a coin")
 
         deal = wait_for(lambda: next(n for n in descendants(frame)

@@ -476,7 +476,22 @@ class WindowTest : public QObject {
         rig.key(Qt::Key_F2);
         rig.key(Qt::Key_E);
         QCOMPARE(message->text(),
-                 QString::fromUtf8("Deal plays a hand at 0,20 \u20ac, Bet changes the stake"));
+                 QString::fromUtf8("2,00 \u20ac in. Credits 2,00 \u20ac, wallet "
+                                   "8,00 \u20ac: Deal plays a hand at 0,20 \u20ac, "
+                                   "Bet changes the stake"));
+        QCOMPARE(face->text(QAccessible::Name), message->text());
+        checkMirrors(rig);
+
+        // F5 says where the player stands; F12, refused during a hand, says why.
+        rig.key(Qt::Key_F5);
+        QCOMPARE(message->text(),
+                 QString::fromUtf8("Credits 2,00 \u20ac, stake 0,20 \u20ac, wallet "
+                                   "8,00 \u20ac, 15:00 left"));
+        rig.cards({2, 16, 30, 44, 11});
+        rig.key(Qt::Key_D);
+        rig.key(Qt::Key_F12);
+        QCOMPARE(message->text(), QStringLiteral("Pause is off during a hand. Lock the cards to "
+                                                 "keep, then Deal draws the rest"));
         QCOMPARE(face->text(QAccessible::Name), message->text());
         checkMirrors(rig);
     }
