@@ -118,7 +118,7 @@ describe('the page and the desktop window', () => {
         const sources = await page.$$eval('#client img', (imgs) =>
           imgs.filter((i) => !i.hidden).map((i) => i.currentSrc));
         for (const src of sources) {
-          assert.equal(src.endsWith('@2x.png'), pixelsPerPixel > 1, `${src} at ${pixelsPerPixel}`);
+          assert.equal(src.endsWith('@2x.webp'), pixelsPerPixel > 1, `${src} at ${pixelsPerPixel}`);
         }
       } finally {
         await page.close();
