@@ -8,11 +8,15 @@ export function clearFirstScreen() {
   document.getElementById('frame').inert = false;
 }
 
-// Ready: the live controls built, the pictures on show decoded, and a frame painted. The fonts
+const loaded = (img) => img.complete ? null : new Promise((resolve) => {
+  img.addEventListener('load', resolve, { once: true });
+  img.addEventListener('error', resolve, { once: true });
+});
+
+// Ready: the live controls built, the pictures on show loaded, and a frame on its way. The fonts
 // are not waited for: the fallback face stands in for them in the same fixed boxes.
 export async function whenReady(view) {
-  const shown = [...document.querySelectorAll('#client img')].filter((img) => !img.hidden);
-  await Promise.all(shown.map((img) => img.decode().catch(() => {})));
+  await Promise.all([...document.querySelectorAll('#client img')].filter((img) => !img.hidden).map(loaded));
   await new Promise((resolve) => requestAnimationFrame(resolve));
   performance.mark('vilkara-ready');
   document.documentElement.dataset.ready = '';

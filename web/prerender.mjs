@@ -1,25 +1,26 @@
 // Writes the first screen into index.html at build time: the machine in WebAssembly gives its
 // inventory and status sentence, the page's own controls.js builds the elements (in Debian's
-// jsdom), and what shows is written into the page, so a browser paints the start screen from the
-// HTML alone. The page stays inert until main.js has built the live controls in its place.
-// Usage: node prerender.mjs TEMPLATE SITE OUT
+// jsdom), and what shows is written into the page with the style sheet inlined, so a browser
+// paints the start screen from the HTML alone. The page stays inert until main.js has built the
+// live controls in its place.
+// Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE OUT (STAGE: the modules and vilkara.js)
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [template, site, out] = process.argv.slice(2);
+const [template, stylesheet, stage, out] = process.argv.slice(2);
 const require = createRequire(import.meta.url);
 const { JSDOM } = require('jsdom');  // found through NODE_PATH=/usr/share/nodejs
 
-const createMachine = (await import(pathToFileURL(path.join(site, 'vilkara.js')))).default;
-const machine = await createMachine({ wasmBinary: readFileSync(path.join(site, 'vilkara.wasm')) });
+const createMachine = (await import(pathToFileURL(path.join(stage, 'vilkara.js')))).default;
+const machine = await createMachine({ wasmBinary: readFileSync(path.join(stage, 'vilkara.wasm')) });
 const text = (pointer) => machine.UTF8ToString(pointer);
 
 const dom = new JSDOM(readFileSync(template, 'utf8'));
 const { document } = dom.window;
 globalThis.document = document;
-const { buildControls } = await import(pathToFileURL(path.join(site, 'controls.js')));
+const { buildControls } = await import(pathToFileURL(path.join(stage, 'controls.js')));
 
 const client = document.getElementById('client');
 const menuHolder = document.getElementById('menuholder');
@@ -41,5 +42,10 @@ for (const img of client.querySelectorAll('img')) {
   img.setAttribute('sizes', `${side} ${beside}, ${stacked}`);
   img.setAttribute('fetchpriority', 'high');
 }
+
+const link = document.querySelector('link[rel="stylesheet"][href="page.css"]');
+const style = document.createElement('style');
+style.textContent = `\n${readFileSync(stylesheet, 'utf8')}`;
+link.replaceWith(style);
 
 writeFileSync(out, dom.serialize() + '\n');
