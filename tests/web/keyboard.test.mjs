@@ -3,99 +3,99 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { open } from './harness.mjs';
-import { sharedBrowser } from './fixture.mjs';
+import { inEachBrowser } from './fixture.mjs';
 import { findMoment } from './play.mjs';
 
-const shared = sharedBrowser();
+inEachBrowser((shared) => {
+  test('a whole hand by keyboard only', async () => {
+    const page = await open(shared.browser, shared.server.url);
+    const state = () => page.evaluate(() => window.vilkara.state());
+    const focused = () => page.evaluate(() => document.activeElement?.id ?? '');
+    const advance = (ms) => page.evaluate((t) => window.vilkara.advance(t), ms);
+    const press = (key) => page.keyboard.press(key);
+    const alt = async (key) => {
+      await page.keyboard.down('Alt');
+      await press(key);
+      await page.keyboard.up('Alt');
+    };
+    try {
+      await press('F2');
+      assert.equal((await state()).wallet, 100000, 'F2 started a game with 10 euros');
+      await press('e');
+      await alt('n');
+      let s = await state();
+      assert.equal(s.credits, 22000, 'E dropped 2 euros and Alt+N 20 cents');
+      await alt('b');
+      assert.equal((await state()).bet, 4000, 'Alt+B raised the stake (Big is not usable)');
 
-test('a whole hand by keyboard only', async () => {
-  const page = await open(shared.browser, shared.server.url);
-  const state = () => page.evaluate(() => window.vilkara.state());
-  const focused = () => page.evaluate(() => document.activeElement?.id ?? '');
-  const advance = (ms) => page.evaluate((t) => window.vilkara.advance(t), ms);
-  const press = (key) => page.keyboard.press(key);
-  const alt = async (key) => {
-    await page.keyboard.down('Alt');
-    await press(key);
-    await page.keyboard.up('Alt');
-  };
-  try {
-    await press('F2');
-    assert.equal((await state()).wallet, 100000, 'F2 started a game with 10 euros');
-    await press('e');
-    await alt('n');
-    let s = await state();
-    assert.equal(s.credits, 22000, 'E dropped 2 euros and Alt+N 20 cents');
-    await alt('b');
-    assert.equal((await state()).bet, 4000, 'Alt+B raised the stake (Big is not usable)');
+      // A held D deals once: the repeats must not draw too.
+      await page.keyboard.down('d');
+      await page.keyboard.down('d');
+      await page.keyboard.down('d');
+      await page.keyboard.up('d');
+      s = await state();
+      assert.ok(s.buttons.cmdjako2.visible && !s.buttons.cmdjako.visible, 'one deal, no draw');
 
-    // A held D deals once: the repeats must not draw too.
-    await page.keyboard.down('d');
-    await page.keyboard.down('d');
-    await page.keyboard.down('d');
-    await page.keyboard.up('d');
-    s = await state();
-    assert.ok(s.buttons.cmdjako2.visible && !s.buttons.cmdjako.visible, 'one deal, no draw');
+      await press('1');
+      await alt('3');
+      // Tab walks the buttons in the machine's tab order: Lock1 first.
+      await page.evaluate(() => document.activeElement?.blur());
+      await press('Tab');
+      assert.equal(await focused(), 'cmdlukitse1');
+      for (let k = 0; k < 4; ++k) await press('Tab');
+      assert.equal(await focused(), 'cmdlukitse5');
+      await press(' ');  // Space, by the name both protocols know
+      await press('Enter');
+      await press('Enter');
+      s = await state();
+      assert.deepEqual([1, 2, 3, 4, 5].map((n) => s.labels[`lbllukittu${n}`].visible),
+                       [true, false, true, false, true], 'locks 1, 3 and 5 by key, Space and Enter');
+      assert.equal(await page.$eval('#cmdlukitse5', (e) => e.getAttribute('aria-pressed')), 'true');
+      const seats = await page.$$eval('#hand img', (imgs) => imgs.filter((i) => !i.hidden).map((i) => i.alt));
+      assert.equal(seats.length, 5, 'the five cards are read in seat order');
+      assert.equal((await page.$eval('#cmdlukitse1', (e) => e.getAttribute('aria-label'))).toLowerCase(),
+                   `lock 1: ${seats[0]}`.toLowerCase(), 'Lock 1 says the card in seat 1');
 
-    await press('1');
-    await alt('3');
-    // Tab walks the buttons in the machine's tab order: Lock1 first.
-    await page.evaluate(() => document.activeElement?.blur());
-    await press('Tab');
-    assert.equal(await focused(), 'cmdlukitse1');
-    for (let k = 0; k < 4; ++k) await press('Tab');
-    assert.equal(await focused(), 'cmdlukitse5');
-    await press('Space');
-    await press('Enter');
-    await press('Enter');
-    s = await state();
-    assert.deepEqual([1, 2, 3, 4, 5].map((n) => s.labels[`lbllukittu${n}`].visible),
-                     [true, false, true, false, true], 'locks 1, 3 and 5 by key, Space and Enter');
-    assert.equal(await page.$eval('#cmdlukitse5', (e) => e.getAttribute('aria-pressed')), 'true');
-    const seats = await page.$$eval('#hand img', (imgs) => imgs.filter((i) => !i.hidden).map((i) => i.alt));
-    assert.equal(seats.length, 5, 'the five cards are read in seat order');
-    assert.equal((await page.$eval('#cmdlukitse1', (e) => e.getAttribute('aria-label'))).toLowerCase(),
-                 `lock 1: ${seats[0]}`.toLowerCase(), 'Lock 1 says the card in seat 1');
+      // Draw at a moment that wins, so the hand goes on to a double-up.
+      const script = [{ click: 'menudeal' }, { click: 'cmdinsert1' }, { click: 'cmdinsert4' },
+                      { click: 'cmdpanos' }, { click: 'cmdjako' }, { click: 'cmdlukitse1' },
+                      { click: 'cmdlukitse3' }, { click: 'cmdlukitse5' }, { click: 'cmdlukitse5' },
+                      { click: 'cmdlukitse5' }];
+      const wait = findMoment(script, [{ click: 'cmdjako2' }], (w) => w.winnings > 0 && w.winnings < 100000);
+      await advance(wait);
+      await press('d');
+      s = await state();
+      assert.ok(s.winnings > 0 && s.buttons.cmdtuplaus.enabled, 'D drew a winning hand');
+      await press('d');
+      s = await state();
+      assert.ok(s.buttons.cmdpieni.enabled && s.buttons.cmdsuuri.enabled, 'D doubled: Small or Big?');
+      await alt('s');
+      s = await state();
+      assert.ok(!s.buttons.cmdpieni.enabled, 'Alt+S called Small');
+      if (s.buttons.cmdvoitto.enabled && s.winnings > 0) await press('p');
+      const paid = await state();
+      assert.equal(paid.winnings, 0);
+      assert.equal(paid.credits, s.credits + s.winnings, 'P collected what the call left');
 
-    // Draw at a moment that wins, so the hand goes on to a double-up.
-    const script = [{ click: 'menudeal' }, { click: 'cmdinsert1' }, { click: 'cmdinsert4' },
-                    { click: 'cmdpanos' }, { click: 'cmdjako' }, { click: 'cmdlukitse1' },
-                    { click: 'cmdlukitse3' }, { click: 'cmdlukitse5' }, { click: 'cmdlukitse5' },
-                    { click: 'cmdlukitse5' }];
-    const wait = findMoment(script, [{ click: 'cmdjako2' }], (w) => w.winnings > 0 && w.winnings < 100000);
-    await advance(wait);
-    await press('d');
-    s = await state();
-    assert.ok(s.winnings > 0 && s.buttons.cmdtuplaus.enabled, 'D drew a winning hand');
-    await press('d');
-    s = await state();
-    assert.ok(s.buttons.cmdpieni.enabled && s.buttons.cmdsuuri.enabled, 'D doubled: Small or Big?');
-    await alt('s');
-    s = await state();
-    assert.ok(!s.buttons.cmdpieni.enabled, 'Alt+S called Small');
-    if (s.buttons.cmdvoitto.enabled && s.winnings > 0) await press('p');
-    const paid = await state();
-    assert.equal(paid.winnings, 0);
-    assert.equal(paid.credits, s.credits + s.winnings, 'P collected what the call left');
-
-    // The File menu: Alt then Down opens it, Escape closes; F10 and the arrows reach Stop.
-    await press('Alt');
-    await press('ArrowDown');
-    assert.equal(await page.$eval('#menu', (m) => !m.hidden), true, 'Alt, Down opened File');
-    await press('Escape');
-    await press('Escape');
-    assert.equal(await page.$eval('#menu', (m) => m.hidden), true);
-    await press('F10');
-    assert.equal(await focused(), 'menudeal');
-    await press('ArrowDown');  // Pause is greyed out after the first deal, so Stop is next
-    assert.equal(await focused(), 'menustop');
-    await press('Enter');
-    s = await state();
-    assert.ok(!s.menus.menustop, 'Stop ended the game');
-    assert.equal(Math.round(Number(s.labels.lblrahaa.caption) * 10000), paid.wallet + paid.credits,
-                 'and the wallet shows everything that was in the machine');
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await page.close();
-  }
+      // The File menu: Alt then Down opens it, Escape closes; F10 and the arrows reach Stop.
+      await press('Alt');
+      await press('ArrowDown');
+      assert.equal(await page.$eval('#menu', (m) => !m.hidden), true, 'Alt, Down opened File');
+      await press('Escape');
+      await press('Escape');
+      assert.equal(await page.$eval('#menu', (m) => m.hidden), true);
+      await press('F10');
+      assert.equal(await focused(), 'menudeal');
+      await press('ArrowDown');  // Pause is greyed out after the first deal, so Stop is next
+      assert.equal(await focused(), 'menustop');
+      await press('Enter');
+      s = await state();
+      assert.ok(!s.menus.menustop, 'Stop ended the game');
+      assert.equal(Math.round(Number(s.labels.lblrahaa.caption) * 10000), paid.wallet + paid.credits,
+                   'and the wallet shows everything that was in the machine');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
 });
