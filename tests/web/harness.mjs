@@ -35,7 +35,9 @@ export function serve(directory = site) {
         clearTimeout(timeout);
         resolve({
           url: `http://127.0.0.1:${port[1]}/`,
+          // Stops the server; again, it does nothing.
           close: () => new Promise((done) => {
+            if (server.exitCode !== null || server.signalCode !== null) return done();
             server.once('exit', done);
             server.kill();
           }),
