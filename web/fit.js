@@ -13,7 +13,9 @@ export function fitMachine(view) {
     const zoom = devicePixelRatio / opened;
     root.style.setProperty('--zoom', String(zoom));
     root.classList.toggle('zoomed', zoom > 1.001);
-    view.setScale(client.getBoundingClientRect().width / client.offsetWidth);
+    // The computed transform needs the styles only, not a layout of the whole machine.
+    const { a } = new DOMMatrixReadOnly(getComputedStyle(client).transform);
+    view.setScale(a);
   }
   addEventListener('resize', fit);
   fit();
