@@ -66,7 +66,7 @@ function buildPicture(c) {
   img.loading = c.name === 'imgotsikko' ? 'eager' : 'lazy';
   img.decoding = 'async';
   img.draggable = false;
-  img.srcset = `art/${c.file}.png ${c.width}w, art/${c.file}@2x.png ${c.width * 2}w`;
+  img.srcset = `art/${c.file}.webp ${c.width}w, art/${c.file}@2x.webp ${c.width * 2}w`;
   img.sizes = `${c.width}px`;
   place(img, c);
   return img;

@@ -3,6 +3,9 @@
 import { startMachine } from './machine.js';
 import { buildControls } from './controls.js';
 import { wireInput } from './keys.js';
+import { fitMachine } from './fit.js';
+import { clearFirstScreen, whenReady } from './first-screen.js';
+import { guardLeaving, keepOffline } from './offline.js';
 
 const manual = new URLSearchParams(location.search).get('clock') === 'manual';
 const frame = document.getElementById('frame');
@@ -14,6 +17,7 @@ const machine = await startMachine();
 const start = performance.now();
 const wall = () => Math.floor(performance.now() - start);
 
+clearFirstScreen();
 const view = buildControls(machine.inventory(), client, document.getElementById('menuholder'));
 
 let timer = 0;
@@ -106,17 +110,7 @@ function act(input) {
 
 wireInput(view, machine, act);
 
-// The machine keeps its proportions and fills the browser window, at any zoom.
-function fit() {
-  const width = frame.offsetWidth, height = frame.offsetHeight;
-  const scale = Math.min(innerWidth / width, innerHeight / height);
-  frame.style.transform = `scale(${scale})`;
-  frame.style.left = `${Math.max(0, (innerWidth - width * scale) / 2)}px`;
-  frame.style.top = `${Math.max(0, (innerHeight - height * scale) / 2)}px`;
-  view.setScale(scale);
-}
-addEventListener('resize', fit);
-fit();
+fitMachine(view);
 
 if (manual) {
   // For tests: the clock stands still until advance(ms) runs it on.
@@ -133,10 +127,6 @@ if (manual) {
 }
 
 settle();
-await document.fonts.ready;
-requestAnimationFrame(() => {
-  performance.mark('vilkara-ready');
-  document.documentElement.dataset.ready = '';
-  // Once the machine is on screen, fetch the pictures that are not shown yet.
-  (window.requestIdleCallback ?? setTimeout)(() => view.warmPictures());
-});
+await whenReady(view);
+guardLeaving(machine);
+keepOffline();

@@ -1,9 +1,14 @@
 // The page's figures: bytes of the WebAssembly, the JavaScript and the whole site (raw and
-// gzip), time from navigation to the first paint and to the machine being ready in headless
-// Chromium on the local server, and timer wake-ups per second while the page sits idle.
-// Printed, never asserted. Usage: node bench/web/measure.mjs [LOADS] [IDLE_SECONDS]
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+// gzip); time from navigation to the first contentful paint and to the machine being ready in
+// headless Chromium on the local server, unthrottled and on an emulated 10 Mbit/s link with 40 ms
+// of latency, each against a floor (floor.html: the same start screen as static HTML with the
+// same banner, no WebAssembly, no web fonts) loaded in turn with the page; and timer wake-ups
+// per second while the page sits idle. Printed, never asserted.
+// Usage: node bench/web/measure.mjs [LOADS] [IDLE_SECONDS]
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { launch, serve, site } from '../../tests/web/harness.mjs';
 
@@ -39,33 +44,69 @@ console.log(`JavaScript (all)       ${kb(js.raw)} raw, ${kb(js.gzip)} gzip`);
 console.log(`wasm + JavaScript      ${kb(wasm.raw + js.raw)} raw, ${kb(wasm.gzip + js.gzip)} gzip`);
 console.log(`HTML + CSS             ${kb(part(/\.(html|css)$/).raw)} raw`);
 console.log(`artwork (1x and 2x)    ${kb(part(/^art\//).raw)} raw`);
-console.log(`fonts (Lato, 3 faces)  ${kb(part(/^fonts\//).raw)} raw`);
-console.log(`whole site             ${kb(whole.raw)} raw, ${kb(whole.gzip)} gzip, ${all.length} files`);
+console.log(`fonts (Lato, 3 faces)  ${kb(part(/^fonts\//).raw)} raw (WOFF2)`);
+console.log(`whole site             ${kb(whole.raw)} raw (${whole.raw} bytes), ${kb(whole.gzip)} gzip, ${all.length} files`);
 
-const server = await serve();
+// The floor is served from its own folder with the site's banner files beside it.
+const floorDir = mkdtempSync(path.join(tmpdir(), 'vilkara-floor-'));
+mkdirSync(path.join(floorDir, 'art'));
+copyFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor.html'),
+             path.join(floorDir, 'index.html'));
+for (const file of ['banner.webp', 'banner@2x.webp']) {
+  copyFileSync(path.join(site, 'art', file), path.join(floorDir, 'art', file));
+}
+
+const links = [
+  { name: 'unthrottled', conditions: null },
+  { name: '10 Mbit/s, 40 ms', conditions: { download: 10e6 / 8, upload: 10e6 / 8, latency: 40 } },
+];
+
+// One load in a fresh context, so nothing comes from a cache or a service worker.
+async function load(browser, url, conditions) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  if (conditions) await page.emulateNetworkConditions(conditions);
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]', { timeout: 30000 });
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+  const t = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return {
+      paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+      ready: performance.getEntriesByName('vilkara-ready')[0].startTime,
+      fonts: performance.getEntriesByName('vilkara-fonts')[0]?.startTime,
+    };
+  });
+  await context.close();
+  return t;
+}
+
+const site_ = await serve();
+const floor = await serve(floorDir);
 const browser = await launch();
 try {
-  // Loads in fresh contexts, so nothing comes from a cache.
-  const paint = [], ready = [];
-  for (let k = 0; k < loads; ++k) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport({ width: 1280, height: 800 });
-    await page.goto(server.url);
-    await page.waitForSelector('html[data-ready]', { timeout: 20000 });
-    const t = await page.evaluate(() => ({
-      paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ??
-             performance.getEntriesByName('first-paint')[0]?.startTime,
-      ready: performance.getEntriesByName('vilkara-ready')[0].startTime,
-    }));
-    paint.push(t.paint);
-    ready.push(t.ready);
-    await context.close();
+  const ms = (xs) => `${median(xs).toFixed(0)} ms`.padStart(8);
+  const range = (xs) => `(${Math.min(...xs).toFixed(0)} to ${Math.max(...xs).toFixed(0)})`;
+  for (const { name, conditions } of links) {
+    const runs = { floor: [], page: [] };
+    for (let k = 0; k < loads; ++k) {
+      // In turn, the order changing every round.
+      const order = k % 2 ? ['page', 'floor'] : ['floor', 'page'];
+      for (const which of order) {
+        runs[which].push(await load(browser, (which === 'page' ? site_ : floor).url, conditions));
+      }
+    }
+    const of = (which, key) => runs[which].map((r) => r[key]);
+    console.log(`${name}: medians of ${loads} fresh loads each, floor and page in turn`);
+    for (const [key, label] of [['paint', 'first contentful paint'], ['ready', 'ready']]) {
+      const f = of('floor', key), p = of('page', key);
+      console.log(`  ${label.padEnd(24)} floor ${ms(f)} ${range(f)}, page ${ms(p)} ${range(p)}, ` +
+                  `page/floor ${(median(p) / median(f)).toFixed(2)}`);
+    }
+    const fonts = of('page', 'fonts').filter((x) => x !== undefined);
+    if (fonts.length) console.log(`  ${'page: Lato in'.padEnd(24)} ${ms(fonts)} ${range(fonts)}`);
   }
-  console.log(`navigation to first paint   ${median(paint).toFixed(0)} ms (median of ${loads} loads; ` +
-              `${Math.min(...paint).toFixed(0)} to ${Math.max(...paint).toFixed(0)})`);
-  console.log(`navigation to ready         ${median(ready).toFixed(0)} ms (median of ${loads} loads; ` +
-              `${Math.min(...ready).toFixed(0)} to ${Math.max(...ready).toFixed(0)})`);
 
   // Every timer and animation-frame callback the page's own code gets is a wake-up.
   const page = await browser.newPage();
@@ -85,7 +126,7 @@ try {
     wrap('requestAnimationFrame');
     wrap('requestIdleCallback');
   });
-  await page.goto(server.url);
+  await page.goto(site_.url);
   await page.waitForSelector('html[data-ready]');
   const count = async () => {
     const before = await page.evaluate(() => window.wakeUps);
@@ -101,5 +142,7 @@ try {
               '(the clock each second, the blink and its return)');
 } finally {
   await browser.close();
-  await server.close();
+  await site_.close();
+  await floor.close();
+  rmSync(floorDir, { recursive: true, force: true });
 }

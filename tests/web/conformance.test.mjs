@@ -6,9 +6,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { open, root } from './harness.mjs';
-import { sharedBrowser } from './fixture.mjs';
+import { inEachBrowser } from './fixture.mjs';
 
-const shared = sharedBrowser();
 const file = JSON.parse(fs.readFileSync(path.join(root, 'tests/conformance/scenarios.json'), 'utf8'));
 
 function seen(page) {
@@ -42,7 +41,8 @@ async function play(page, step) {
     const bySeat = cards.map((c, k) => [lefts[k], c]).sort((a, b) => a[0] - b[0]).map(([, c]) => c);
     return bySeat[Number(what) - 1]?.click();
   }
-  const keyName = (k) => ({ Space: 'Space', Enter: 'Enter', Tab: 'Tab' }[k] ?? k);
+  // Firefox's protocol knows Space only as ' '.
+  const keyName = (k) => ({ Space: ' ', Enter: 'Enter', Tab: 'Tab' }[k] ?? k);
   if (what.startsWith('alt+')) {
     await page.keyboard.down('Alt');
     await page.keyboard.press(keyName(what.slice(4)));
@@ -51,29 +51,31 @@ async function play(page, step) {
   return page.keyboard.press(keyName(what));
 }
 
-for (const scenario of file.scenarios) {
-  test(scenario.name, async () => {
-    const page = await open(shared.browser, shared.server.url);
-    try {
-      const spokenSoFar = {};
-      for (const [k, step] of scenario.steps.entries()) {
-        await play(page, step);
-        const expected = scenario.expect[k];
-        Object.assign(spokenSoFar, expected.spoken);
-        const got = await seen(page);
-        const where = `after step ${k + 1} "${step}"`;
-        assert.equal(got.focus, expected.focus, `focus ${where}`);
-        assert.equal(got.status, expected.status, `status ${where}`);
-        assert.deepEqual(got.held, expected.held, `held seats ${where}`);
-        assert.equal(got.credits, expected.credits, `credits ${where}`);
-        assert.equal(got.wallet, expected.wallet, `wallet ${where}`);
-        for (const [name, said] of Object.entries(spokenSoFar)) {
-          assert.equal(got.spoken[name], said, `${name}'s spoken name ${where}`);
+inEachBrowser((shared) => {
+  for (const scenario of file.scenarios) {
+    test(scenario.name, async () => {
+      const page = await open(shared.browser, shared.server.url);
+      try {
+        const spokenSoFar = {};
+        for (const [k, step] of scenario.steps.entries()) {
+          await play(page, step);
+          const expected = scenario.expect[k];
+          Object.assign(spokenSoFar, expected.spoken);
+          const got = await seen(page);
+          const where = `after step ${k + 1} "${step}"`;
+          assert.equal(got.focus, expected.focus, `focus ${where}`);
+          assert.equal(got.status, expected.status, `status ${where}`);
+          assert.deepEqual(got.held, expected.held, `held seats ${where}`);
+          assert.equal(got.credits, expected.credits, `credits ${where}`);
+          assert.equal(got.wallet, expected.wallet, `wallet ${where}`);
+          for (const [name, said] of Object.entries(spokenSoFar)) {
+            assert.equal(got.spoken[name], said, `${name}'s spoken name ${where}`);
+          }
         }
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await page.close();
       }
-      assert.deepEqual(page.errors, []);
-    } finally {
-      await page.close();
-    }
-  });
-}
+    });
+  }
+});

@@ -1,5 +1,5 @@
 // What the page's tests and the bench share: the site served on 127.0.0.1 by python3's
-// http.server, Debian's Chromium driven headless by puppeteer-core, and the page opened.
+// http.server, Debian's Chromium or Firefox driven headless by puppeteer-core, and the page opened.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -35,7 +35,9 @@ export function serve(directory = site) {
         clearTimeout(timeout);
         resolve({
           url: `http://127.0.0.1:${port[1]}/`,
+          // Stops the server; again, it does nothing.
           close: () => new Promise((done) => {
+            if (server.exitCode !== null || server.signalCode !== null) return done();
             server.once('exit', done);
             server.kill();
           }),
@@ -47,16 +49,32 @@ export function serve(directory = site) {
   });
 }
 
-// Debian's Chromium, headless, with nothing that would reach beyond this machine.
-export async function launch() {
-  const profile = mkdtempSync(path.join(tmpdir(), 'vilkara-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.VILKARA_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           `--user-data-dir=${profile}`, '--font-render-hinting=none'],
-  });
+// The browsers the page is tested in: Debian's Chromium over the DevTools protocol and Debian's
+// Firefox ESR over WebDriver BiDi, both headless. VILKARA_BROWSERS=chromium (or firefox) picks one.
+export const browserNames = (process.env.VILKARA_BROWSERS ?? 'chromium,firefox').split(',');
+
+// A browser with a profile of its own, with nothing that would reach beyond this machine.
+export async function launch(name = 'chromium') {
+  const profile = mkdtempSync(path.join(tmpdir(), `vilkara-${name}-`));
+  const browser = name === 'firefox'
+    ? await puppeteer.launch({
+      browser: 'firefox',
+      protocol: 'webDriverBiDi',
+      executablePath: process.env.VILKARA_FIREFOX ?? '/usr/bin/firefox-esr',
+      headless: true,
+      userDataDir: profile,
+      // puppeteer's own preferences already turn off updates, telemetry and the like.
+      extraPrefsFirefox: { 'network.captive-portal-service.enabled': false,
+                           'network.connectivity-service.enabled': false },
+    })
+    : await puppeteer.launch({
+      executablePath: process.env.VILKARA_CHROMIUM ?? '/usr/bin/chromium',
+      headless: true,
+      args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+             '--disable-background-networking', '--disable-component-update', '--disable-sync',
+             `--user-data-dir=${profile}`, '--font-render-hinting=none'],
+    });
+  browser.vilkaraName = name;
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();

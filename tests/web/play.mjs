@@ -140,7 +140,7 @@ export async function clickOnPage(page, name, turn) {
       return page.keyboard.up('Alt');
     default:
       await page.focus(`#${name}`);
-      return page.keyboard.press(means === 'focus+Enter' ? 'Enter' : 'Space');
+      return page.keyboard.press(means === 'focus+Enter' ? 'Enter' : ' ');
   }
 }
 

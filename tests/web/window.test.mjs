@@ -7,11 +7,10 @@ import { spawnSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { frameSize, geometryProgram, open, root } from './harness.mjs';
-import { sharedBrowser } from './fixture.mjs';
+import { inEachBrowser } from './fixture.mjs';
 import { stepOnPage } from './play.mjs';
 
 const shots = path.join(root, 'build/web/screenshots');
-const shared = sharedBrowser();
 before(() => mkdirSync(shots, { recursive: true }));
 
 // Two coins (one still dropping), a deal with two cards locked: cards, coins, locks, the pay
@@ -72,57 +71,59 @@ function differingPixels(a, b, [x, y, w, h]) {
   return Number.parseFloat(run.stderr);
 }
 
-describe('the page and the desktop window', () => {
-  test('every control stands where the window has it, showing the same pictures', async () => {
-    const windowShot = path.join(shots, 'window.png');
-    const pageShot = path.join(shots, 'page.png');
-    const windowBoxes = windowGeometry(windowShot);
-    const page = await open(shared.browser, shared.server.url);
-    try {
-      await playScript(page);
-      assertSameLayout(await pageGeometry(page), windowBoxes);
-      const client = await page.$('#client');
-      await client.screenshot({ path: pageShot });
-      for (const [name, [x, y, w, h, shown]] of Object.entries(windowBoxes)) {
-        if (!shown || !name.startsWith('img')) continue;
-        // The version text is drawn over the banner's lower edge.
-        const box = name === 'imgotsikko' ? [x, y, w, 184] : [x, y, w, h];
-        assert.equal(differingPixels(pageShot, windowShot, box), 0, `${name} looks the same`);
-      }
-      assert.deepEqual(page.errors, []);
-    } finally {
-      await page.close();
-    }
-  });
-
-  test('scaled to the browser window, the layout keeps its proportions and sharp pictures', async () => {
-    const windowBoxes = windowGeometry(path.join(shots, 'window.png'));
-    for (const { viewport, scale } of [
-      { viewport: { width: frameSize.width * 2, height: frameSize.height * 2 }, scale: 1 },
-      { viewport: { width: 1280, height: 700 }, scale: 1 },
-      { viewport: frameSize, scale: 2 },
-    ]) {
-      const page = await open(shared.browser, shared.server.url, { viewport, scale });
+inEachBrowser((shared) => {
+  describe('the page and the desktop window', () => {
+    test('every control stands where the window has it, showing the same pictures', async () => {
+      const windowShot = path.join(shots, 'window.png');
+      const pageShot = path.join(shots, `page-${shared.name}.png`);
+      const windowBoxes = windowGeometry(windowShot);
+      const page = await open(shared.browser, shared.server.url);
       try {
         await playScript(page);
         assertSameLayout(await pageGeometry(page), windowBoxes);
-        const fit = await page.evaluate(() => {
-          const r = document.getElementById('frame').getBoundingClientRect();
-          return { width: r.width, height: r.height, inside: r.left >= 0 && r.top >= 0 &&
-                   r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5 };
-        });
-        assert.ok(fit.inside, `the machine fits a ${viewport.width}x${viewport.height} window`);
-        assert.ok(Math.abs(fit.width / fit.height - frameSize.width / frameSize.height) < 0.01,
-                  'and keeps its proportions');
-        const pixelsPerPixel = (fit.width / frameSize.width) * scale;
-        const sources = await page.$$eval('#client img', (imgs) =>
-          imgs.filter((i) => !i.hidden).map((i) => i.currentSrc));
-        for (const src of sources) {
-          assert.equal(src.endsWith('@2x.png'), pixelsPerPixel > 1, `${src} at ${pixelsPerPixel}`);
+        const client = await page.$('#client');
+        await client.screenshot({ path: pageShot });
+        for (const [name, [x, y, w, h, shown]] of Object.entries(windowBoxes)) {
+          if (!shown || !name.startsWith('img')) continue;
+          // The version text is drawn over the banner's lower edge.
+          const box = name === 'imgotsikko' ? [x, y, w, 184] : [x, y, w, h];
+          assert.equal(differingPixels(pageShot, windowShot, box), 0, `${name} looks the same`);
         }
+        assert.deepEqual(page.errors, []);
       } finally {
         await page.close();
       }
-    }
+    });
+
+    test('scaled to the browser window, the layout keeps its proportions and sharp pictures', async () => {
+      const windowBoxes = windowGeometry(path.join(shots, 'window.png'));
+      for (const { viewport, scale } of [
+        { viewport: { width: frameSize.width * 2, height: frameSize.height * 2 }, scale: 1 },
+        { viewport: { width: 1280, height: 700 }, scale: 1 },
+        { viewport: frameSize, scale: 2 },
+      ]) {
+        const page = await open(shared.browser, shared.server.url, { viewport, scale });
+        try {
+          await playScript(page);
+          assertSameLayout(await pageGeometry(page), windowBoxes);
+          const fit = await page.evaluate(() => {
+            const r = document.getElementById('frame').getBoundingClientRect();
+            return { width: r.width, height: r.height, inside: r.left >= 0 && r.top >= 0 &&
+                     r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5 };
+          });
+          assert.ok(fit.inside, `the machine fits a ${viewport.width}x${viewport.height} window`);
+          assert.ok(Math.abs(fit.width / fit.height - frameSize.width / frameSize.height) < 0.01,
+                    'and keeps its proportions');
+          const pixelsPerPixel = (fit.width / frameSize.width) * scale;
+          const sources = await page.$$eval('#client img', (imgs) =>
+            imgs.filter((i) => !i.hidden).map((i) => i.currentSrc));
+          for (const src of sources) {
+            assert.equal(src.endsWith('@2x.webp'), pixelsPerPixel > 1, `${src} at ${pixelsPerPixel}`);
+          }
+        } finally {
+          await page.close();
+        }
+      }
+    });
   });
 });

@@ -1,0 +1,54 @@
+// Writes the first screen into index.html at build time: the machine in WebAssembly gives its
+// inventory and status sentence, the page's own controls.js builds the elements (in Debian's
+// jsdom), and what shows is written into the page with the style sheet inlined, so a browser
+// paints the start screen from the HTML alone. The page stays inert until main.js has built the
+// live controls in its place.
+// Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE OUT (STAGE: the modules and vilkara.js)
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const [template, stylesheet, stage, out] = process.argv.slice(2);
+const require = createRequire(import.meta.url);
+const { JSDOM } = require('jsdom');  // found through NODE_PATH=/usr/share/nodejs
+
+const createMachine = (await import(pathToFileURL(path.join(stage, 'vilkara.js')))).default;
+const machine = await createMachine({ wasmBinary: readFileSync(path.join(stage, 'vilkara.wasm')) });
+const text = (pointer) => machine.UTF8ToString(pointer);
+
+const dom = new JSDOM(readFileSync(template, 'utf8'));
+const { document } = dom.window;
+globalThis.document = document;
+const { buildControls } = await import(pathToFileURL(path.join(stage, 'controls.js')));
+
+const client = document.getElementById('client');
+const menuHolder = document.getElementById('menuholder');
+const view = buildControls(JSON.parse(text(machine._vk_inventory())), client, menuHolder);
+// The midend's first report holds every control's state and the status sentence.
+const first = JSON.parse(text(machine._vk_changes()));
+view.mirror(first.controls);
+document.getElementById('status').textContent = first.status;
+
+// Only what shows: hidden pictures would otherwise be fetched, lazy loading being a property
+// jsdom does not write out.
+for (const hidden of document.querySelectorAll('#frame [hidden]')) hidden.remove();
+
+// The pictures are chosen for the size they will have once scaled, as the live page chooses
+// them (page.css: the machine fills the window; beside its menu and status on a short screen).
+const [w, h] = [954, 22 + 559 + 24];
+const side = '(orientation: landscape) and (max-height: 500px)';
+for (const img of client.querySelectorAll('img')) {
+  const width = Number(img.getAttribute('width'));
+  const stacked = `min(${((width / w) * 100).toFixed(3)}vw, ${((width / h) * 100).toFixed(3)}vh)`;
+  const beside = `min(${((width / 559) * 100).toFixed(3)}vh, calc((100vw - 180px) * ${(width / w).toFixed(5)}))`;
+  img.setAttribute('sizes', `${side} ${beside}, ${stacked}`);
+  img.setAttribute('fetchpriority', 'high');
+}
+
+const link = document.querySelector('link[rel="stylesheet"][href="page.css"]');
+const style = document.createElement('style');
+style.textContent = `\n${readFileSync(stylesheet, 'utf8')}`;
+link.replaceWith(style);
+
+writeFileSync(out, dom.serialize() + '\n');
