@@ -92,7 +92,6 @@ function buildMenuItem(c) {
   item.setAttribute('role', 'menuitem');
   item.tabIndex = -1;
   const caption = document.createElement('span');
-  caption.textContent = c.caption;
   item.append(caption);
   if (c.shortcut) {
     const key = document.createElement('span');
@@ -120,7 +119,6 @@ export function buildControls(inventory, client, menuHolder) {
         if (c.name === 'menufile') {
           element = document.createElement('button');
           element.type = 'button';
-          element.textContent = c.caption;
           element.tabIndex = -1;
           element.setAttribute('role', 'menuitem');
           element.setAttribute('aria-haspopup', 'menu');
@@ -128,7 +126,6 @@ export function buildControls(inventory, client, menuHolder) {
           menu = document.createElement('div');
           menu.id = 'menu';
           menu.setAttribute('role', 'menu');
-          menu.setAttribute('aria-label', c.caption);
           menu.hidden = true;
           menuHolder.append(element, menu);
         } else {
@@ -187,7 +184,10 @@ export function buildControls(inventory, client, menuHolder) {
         fillCaption(element, c.caption);
       } else if (c.kind === 'label') {
         element.firstChild.textContent = c.caption;
-      } else if (c.kind === 'menu' && c.name !== 'menufile') {
+      } else if (c.name === 'menufile') {
+        element.textContent = c.caption;
+        menu.setAttribute('aria-label', c.caption);
+      } else if (c.kind === 'menu') {
         element.firstChild.textContent = c.caption;
       }
     }
