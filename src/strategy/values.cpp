@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <numeric>
 #include <stdexcept>
 
@@ -22,6 +23,13 @@ Int128 gcd128(Int128 a, Int128 b) {
 namespace {
 
 Fraction reduced(Int128 num, Int128 den) {
+    // The worths of holds fit in 64 bits, where the gcd is quicker.
+    constexpr Int128 kMax = INT64_MAX;
+    if (num >= 0 && num <= kMax && den > 0 && den <= kMax) {
+        const auto n = static_cast<std::int64_t>(num), d = static_cast<std::int64_t>(den);
+        const std::int64_t g = std::gcd(n, d);
+        return {n / g, d / g};
+    }
     const Int128 g = gcd128(num, den);
     if (g == 0) return {0, 1};
     return {static_cast<std::int64_t>(num / g), static_cast<std::int64_t>(den / g)};
@@ -44,9 +52,9 @@ Fraction bestDoubling(std::int64_t amount, std::int64_t ceiling) {
     return greater(gamble, keep) ? gamble : keep;
 }
 
-int stakeCentsOf(Currency stake) {
+std::size_t stakeIndex(Currency stake) {
     for (std::size_t s = 0; s < kStakeLadder.size(); ++s) {
-        if (kStakeLadder[s] == stake) return kStakeCents[s];
+        if (kStakeLadder[s] == stake) return s;
     }
     throw std::invalid_argument("not a stake of the ladder");
 }
@@ -136,12 +144,25 @@ int bestHold(const HoldOutcomes& outcomes, const Payoffs& pay) {
 
 namespace {
 
-DealWorth worthOf(const HoldOutcomes& outcomes, const Deal& deal, int stakeCents) {
+// The pays of every stake and policy, worked out once.
+const Payoffs& ladderPayoffs(std::size_t stake, Policy policy) {
+    static const auto table = [] {
+        std::array<std::array<Payoffs, 2>, kStakeCents.size()> t;
+        for (std::size_t s = 0; s < t.size(); ++s) {
+            t[s] = {payoffs(Policy::Collect, kStakeCents[s]),
+                    payoffs(Policy::Double, kStakeCents[s])};
+        }
+        return t;
+    }();
+    return table[stake][policy == Policy::Collect ? 0 : 1];
+}
+
+DealWorth worthOf(const HoldOutcomes& outcomes, const Deal& deal, std::size_t stake) {
     DealWorth w;
     w.deal = deal;
-    w.stakeCents = stakeCents;
+    w.stakeCents = kStakeCents[stake];
     for (Policy policy : {Policy::Collect, Policy::Double}) {
-        const Payoffs pay = payoffs(policy, stakeCents);
+        const Payoffs& pay = ladderPayoffs(stake, policy);
         std::array<HoldValue, kHolds> holds;
         for (int m = 0; m < kHolds; ++m) {
             holds[m] = holdValue(outcomes[m], m, pay);
@@ -159,13 +180,13 @@ DealWorth worthOf(const HoldOutcomes& outcomes, const Deal& deal, int stakeCents
 }  // namespace
 
 DealWorth evaluate(const DrawTables& tables, const Deal& deal, Currency stake) {
-    const int cents = stakeCentsOf(stake);
-    return worthOf(tables.holdOutcomes(deal), deal, cents);
+    const std::size_t s = stakeIndex(stake);
+    return worthOf(tables.holdOutcomes(deal), deal, s);
 }
 
 DealWorth evaluate(const DrawTables& tables, const Deal& deal, Currency stake, const Slots& slots) {
-    const int cents = stakeCentsOf(stake);
-    return worthOf(tables.holdOutcomes(deal, slots), deal, cents);
+    const std::size_t s = stakeIndex(stake);
+    return worthOf(tables.holdOutcomes(deal, slots), deal, s);
 }
 
 DoubleAdvice adviseDouble(Currency win) {
