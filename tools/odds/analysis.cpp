@@ -23,13 +23,6 @@ void parallelFor(std::int64_t count, int threads, Work work) {
     for (auto& th : pool) th.join();
 }
 
-// The lowest common multiple of choose(48, k) for k = 0..5: every hold's draw count divides it.
-std::int64_t drawLcm() {
-    std::int64_t l = 1;
-    for (int k = 0; k <= 5; ++k) l = std::lcm(l, choose(48, k));
-    return l;
-}
-
 // Calls visit(set) for every five-card set (card indices 0..52, rising) whose highest card is
 // `top`: the unit of work the threads share out.
 template <typename Visit>
@@ -43,6 +36,12 @@ void forEachHandWithTop(int top, Visit visit) {
 }
 
 }  // namespace
+
+std::int64_t drawLcm() {
+    std::int64_t l = 1;
+    for (int k = 0; k <= 5; ++k) l = std::lcm(l, choose(48, k));
+    return l;
+}
 
 // ---- Exact ratios ------------------------------------------------------------------------------
 
@@ -73,6 +72,33 @@ std::string BigRatio::decimal(int factor, int decimals) const {
     std::string frac = toString(q % scale);
     frac.insert(0, static_cast<std::size_t>(decimals) - frac.size(), '0');
     return whole + "." + frac;
+}
+
+// ---- Suit classes ------------------------------------------------------------------------------
+
+std::int64_t suitClassWeight(const Deal& deal) {
+    std::array<unsigned, 4> ranks{};
+    for (int code : deal) {
+        if (code < kPackSize) ranks[(code - 1) / 13] |= 1u << ((code - 1) % 13);
+    }
+    if (!(ranks[0] >= ranks[1] && ranks[1] >= ranks[2] && ranks[2] >= ranks[3])) return 0;
+    std::int64_t weight = 24;
+    for (int i = 0; i < 4;) {
+        int j = i;
+        while (j < 4 && ranks[j] == ranks[i]) ++j;
+        for (int f = 2; f <= j - i; ++f) weight /= f;
+        i = j;
+    }
+    return weight;
+}
+
+void forEachDealClass(const std::function<void(const Deal&, std::int64_t)>& visit) {
+    for (int top = 4; top < kPackSize; ++top) {
+        forEachHandWithTop(top, [&](const int* set) {
+            const Deal deal = {set[0] + 1, set[1] + 1, set[2] + 1, set[3] + 1, set[4] + 1};
+            if (const std::int64_t weight = suitClassWeight(deal)) visit(deal, weight);
+        });
+    }
 }
 
 // ---- The whole pack ----------------------------------------------------------------------------
@@ -117,18 +143,8 @@ Analysis analyse(const DrawTables& tables, int threads, bool useSymmetry,
             // suits' rank sets come in falling order (the joker has no suit).
             std::int64_t weight = 1;
             if (useSymmetry) {
-                std::array<unsigned, 4> ranks{};
-                for (int i = 0; i < 5; ++i) {
-                    if (set[i] < 52) ranks[set[i] / 13] |= 1u << (set[i] % 13);
-                }
-                if (!(ranks[0] >= ranks[1] && ranks[1] >= ranks[2] && ranks[2] >= ranks[3])) return;
-                weight = 24;
-                for (int i = 0; i < 4;) {
-                    int j = i;
-                    while (j < 4 && ranks[j] == ranks[i]) ++j;
-                    for (int f = 2; f <= j - i; ++f) weight /= f;
-                    i = j;
-                }
+                weight = suitClassWeight(deal);
+                if (weight == 0) return;
             }
             ++w.examined;
             w.weight += weight;

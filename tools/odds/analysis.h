@@ -41,6 +41,9 @@ using strategy::policyName;
 using strategy::rankHolds;
 using strategy::shouldDouble;
 
+// The lowest common multiple of choose(48, k) for k = 0..5: every hold's draw count divides it.
+std::int64_t drawLcm();
+
 // An exact ratio of big integers, with its decimal rendering.
 struct BigRatio {
     Int128 num = 0;
@@ -68,6 +71,13 @@ struct Analysis {
     std::vector<StrategyFigures> figures;  // for each stake: Collect then Double
     const StrategyFigures& at(Policy policy, int stakeCents) const;
 };
+
+// Suits are interchangeable: a deal (codes rising) stands for its whole class when its suits'
+// rank sets come in falling order (the joker has no suit). The size of its class, or 0 when it
+// is not the one that stands for it.
+std::int64_t suitClassWeight(const Deal& deal);
+// Every first deal that stands for its class, with the size of the class.
+void forEachDealClass(const std::function<void(const Deal&, std::int64_t)>& visit);
 
 // Every first deal, each evaluated once per suit-permutation class unless `useSymmetry` is off.
 // `only`, if given, keeps the deals it accepts; it must not tell suits apart when the symmetry
