@@ -7,6 +7,7 @@
 #include "cards/card.h"
 #include "cards/pay_table.h"
 #include "state/numbertext.h"
+#include "state/stakes.h"
 #include "ui/card_faces.h"
 
 namespace vilkara {
@@ -19,6 +20,20 @@ std::string units(std::int64_t count, const char* one, const char* many) {
 
 std::int64_t wholeShown(const std::string& caption) {
     return amountShown(caption).value_or(Currency{}).units / Currency::kPerEuro;
+}
+
+// A pay-table row as one text: its name and what its amount caption pays ("Three of a kind:
+// 0.40 euros"). The caption is one of the machine's fixed texts, so it is looked up, not read.
+std::string payRow(const frmvl& m, int row) {
+    std::string said = spokenCaption(m.control(kPayNames[row]).caption);
+    const std::string& amount = m.control(kPayAmounts[row]).caption;
+    for (const Currency stake : kStakeLadder) {
+        if (payCaptions(stake).value()[static_cast<std::size_t>(row)] == amount) {
+            const int multiplier = kMultiplier[static_cast<std::size_t>(row) + 1];
+            return said + ": " + twoDecimals(stake * multiplier, '.') + " euros";
+        }
+    }
+    return said;
 }
 
 }  // namespace
@@ -75,9 +90,12 @@ std::string spokenName(const frmvl& m, ControlId id) {
     }
     if (id == ControlId::lblkaksoispiste || id == ControlId::lblsek) return {};
 
-    if (kPayNames.contains(id) && m.control(id).back == kLitRow) {
-        return "Winning hand: " + spokenCaption(m.control(id).caption);
+    if (kPayNames.contains(id)) {
+        const std::string row = payRow(m, kPayNames.indexOf(id));
+        return m.control(id).back == kLitRow ? "Winning hand: " + row : row;
     }
+    // A row's amount and currency are said with its name.
+    if (kPayAmounts.contains(id) || kPayEuros.contains(id)) return {};
     return spokenCaption(m.control(id).caption);
 }
 

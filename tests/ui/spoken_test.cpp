@@ -80,14 +80,23 @@ TEST_F(Spoken, TheClockIsOneText) {
     EXPECT_EQ(said(Id::lblmin), "Time is up");
 }
 
-TEST_F(Spoken, TheLitRowIsNamedAsTheWinningHand) {
+// A row is read whole from its name, at the stake its amounts show; the lit one is the win.
+TEST_F(Spoken, PayTableRowsAreReadWholeAndTheLitOneIsTheWinningHand) {
     newGame();
     coins({1});
     playHand({1, 14, 27, 5, 6}, {1, 2, 3, 4, 5}, {});
-    EXPECT_EQ(said(Id::lblwinc7), "Winning hand: Three of a kind");
-    EXPECT_EQ(said(Id::lblwinc8), "Two pairs");
+    EXPECT_EQ(said(Id::lblwinc7), "Winning hand: Three of a kind: 0.40 euros");
+    EXPECT_EQ(said(Id::lblwinc8), "Two pairs: 0.40 euros");
+    EXPECT_EQ(said(Id::lblwinch7), "");
+    EXPECT_EQ(said(Id::lbleuro7), "");
     click(Id::cmdvoitto);
-    EXPECT_EQ(said(Id::lblwinc7), "Three of a kind");
+    EXPECT_EQ(said(Id::lblwinc7), "Three of a kind: 0.40 euros");
+    setStake(eur(0.8));
+    EXPECT_EQ(said(Id::lblwinc1), "Five of a kind: 16.00 euros");
+    EXPECT_EQ(said(Id::lblwinc4), "Full house: 6.40 euros");
+    click(Id::cmdvoitto);  // cashed out: the table keeps the amounts it shows
+    EXPECT_EQ(m().bet, Currency{});
+    EXPECT_EQ(said(Id::lblwinc1), "Five of a kind: 16.00 euros");
 }
 
 // A click on a card picture reaches the lock button of the seat it lies in, and only while it
