@@ -21,6 +21,7 @@
 #include "ui/spoken.h"
 #include "ui/status.h"
 #include "window/control_widgets.h"
+#include "window/shown_state.h"
 
 #ifdef VILKARA_HAVE_ARTWORK
 #include "artwork.h"
@@ -74,6 +75,7 @@ MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
     installAccessibility();
     buildMenu();
     buildControls();
+    announceShownStates(centralWidget());
     buildStatusLine();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     mirror();
