@@ -21,6 +21,7 @@
 #include "ui/spoken.h"
 #include "ui/status.h"
 #include "window/control_widgets.h"
+#include "window/help_menu.h"
 #include "window/shown_state.h"
 
 #ifdef VILKARA_HAVE_ARTWORK
@@ -76,6 +77,7 @@ MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
     buildMenu();
     buildControls();
     announceShownStates(centralWidget());
+    installHelp(this);
     buildStatusLine();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     mirror();
