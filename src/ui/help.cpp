@@ -414,22 +414,19 @@ std::string payTableLine(int row) {
 std::string toolTip(ControlId id) {
     using Id = ControlId;
     if (designMachine().control(id).kind != ControlKind::Button) return {};
-    static constexpr std::array<std::pair<Id, const char*>, 7> kDoes = {{
-        {Id::cmdvoitto,
-         "takes a waiting win into the credits; with no win waiting, returns every credit to the "
-         "wallet"},
-        {Id::cmdpieni, "calls the double-up card ace to seven"},
-        {Id::cmdsuuri, "calls the double-up card seven to king"},
-        {Id::cmdtuplaus, "doubles the waiting win and stakes it on one card"},
+    // Short, as a screen reader says it after the name at every focus; only what a caption
+    // leaves unsaid: Pay's two meanings, the calls' ranks, the second Deal's draw.
+    static constexpr std::array<std::pair<Id, const char*>, 6> kUnsaid = {{
+        {Id::cmdvoitto, "takes a waiting win; with none, returns the credits to the wallet"},
+        {Id::cmdpieni, "ace to seven"},
+        {Id::cmdsuuri, "seven to king"},
+        {Id::cmdtuplaus, "doubles the win on one card"},
         {Id::cmdpanos, "the next stake"},
-        {Id::cmdjako, "deals five cards at the stake"},
         {Id::cmdjako2, "draws new cards for those not locked"},
     }};
     std::string tip = caption(id);
-    if (kCoinButtons.contains(id)) tip += " from the wallet into the credits";
-    if (kLockButtons.contains(id)) tip += ": keeps this card for the draw, or lets it go";
-    for (const auto& [button, does] : kDoes) {
-        if (button == id) tip += std::string(": ") + does;
+    for (const auto& [button, unsaid] : kUnsaid) {
+        if (button == id) tip += std::string(": ") + unsaid;
     }
     const std::string key = keyOf(id);
     return key.empty() ? tip : tip + " (" + key + ")";

@@ -129,6 +129,8 @@ TEST(Help, EveryButtonHasATooltipNamingItsAccessKey) {
         tips.insert(tip);
     }
     EXPECT_EQ(tips.size(), static_cast<std::size_t>(kButtons.size)) << "no two buttons alike";
+    EXPECT_EQ(toolTip(ControlId::cmdjako), "Deal (D)");
+    EXPECT_EQ(toolTip(ControlId::cmdinsert2), "Drop 1 Euro (O)");
 }
 
 // The key list names every button and menu shortcut once, and only keys the machine answers to:
