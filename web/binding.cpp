@@ -11,6 +11,7 @@
 
 #include "frmvl.h"
 #include "machine_state.h"
+#include "ui/help.h"
 #include "ui/pictures.h"
 #include "ui/spoken.h"
 #include "ui/status.h"
@@ -218,4 +219,24 @@ EMSCRIPTEN_KEEPALIVE const char* vk_status() {
 EMSCRIPTEN_KEEPALIVE const char* vk_state() {
     return hand(fullState());
 }
+}
+
+// The help, as the window shows it: {"pages": [{"title", "shortcut", "sections": [{"heading",
+// "lines"}]}], "tooltips": {control name: text}}, the pages in the Help menu's order.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vk_help() {
+    json pages = json::array();
+    for (const vilkara::HelpPage& page : vilkara::helpPages()) {
+        json sections = json::array();
+        for (const vilkara::HelpSection& s : page.sections) {
+            sections.push_back({{"heading", s.heading}, {"lines", s.lines}});
+        }
+        pages.push_back({{"title", page.title},
+                         {"shortcut", page.shortcut},
+                         {"sections", std::move(sections)}});
+    }
+    json tips = json::object();
+    for (const ControlId id : vilkara::kButtons) {
+        tips[std::string(frmvl::controlName(id))] = vilkara::toolTip(id);
+    }
+    return hand({{"pages", std::move(pages)}, {"tooltips", std::move(tips)}});
 }

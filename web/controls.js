@@ -101,7 +101,7 @@ function buildLine(c) {
   return d;
 }
 
-function buildMenuItem(c) {
+export function buildMenuItem(c) {
   const item = document.createElement('button');
   item.type = 'button';
   item.setAttribute('role', 'menuitem');

@@ -22,5 +22,7 @@ export async function startMachine() {
     exitRequested: () => m._vk_exit_requested() === 1,
     status: () => text(m._vk_status()),
     state: () => JSON.parse(text(m._vk_state())),
+    // The help pages and the buttons' tooltips.
+    help: () => JSON.parse(text(m._vk_help())),
   };
 }

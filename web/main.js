@@ -3,6 +3,7 @@
 import { startMachine } from './machine.js';
 import { buildControls } from './controls.js';
 import { wireInput } from './keys.js';
+import { wireHelp } from './help.js';
 
 const manual = new URLSearchParams(location.search).get('clock') === 'manual';
 const frame = document.getElementById('frame');
@@ -88,6 +89,7 @@ function input(index) {
 }
 
 wireInput(view, machine, input);
+wireHelp(machine.help(), view);
 
 // The machine keeps its proportions and fills the browser window, at any zoom.
 function fit() {
