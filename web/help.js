@@ -60,6 +60,10 @@ export function wireHelp(help, view) {
 
   function openPage(page) {
     closeMenu(false);
+    // An open File menu closes as Escape closes it.
+    if (!view.menu.hidden) {
+      document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
+    }
     fill(shown, page);
     if (!shown.dialog.open) shown.dialog.showModal();
     shown.dialog.scrollTop = 0;

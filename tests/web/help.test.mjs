@@ -82,6 +82,13 @@ test('the Help menu follows File, by mouse and by keyboard', async () => {
     assert.match(shown.text, /1 to 5: lock or unlock/);
     await page.keyboard.press('Escape');
     assert.equal(await page.$eval('#helpmenu', (m) => m.hidden), true);
+
+    // F1 from the open File menu: the rules, with File closed behind them.
+    await page.keyboard.press('F10');
+    assert.equal(await page.$eval('#menu', (m) => m.hidden), false);
+    await page.keyboard.press('F1');
+    assert.equal((await dialogState(page)).heading, 'Rules');
+    assert.equal(await page.$eval('#menu', (m) => m.hidden), true);
     assert.deepEqual(page.errors, []);
   } finally {
     await page.close();
