@@ -5,11 +5,6 @@
 
 import { buildMenuItem } from './controls.js';
 
-const stylesheet = document.createElement('link');
-stylesheet.rel = 'stylesheet';
-stylesheet.href = 'help.css';
-document.head.append(stylesheet);
-
 function pageDialog() {
   const dialog = document.createElement('dialog');
   dialog.id = 'help';
@@ -24,6 +19,11 @@ function pageDialog() {
   close.id = 'helpclose';
   close.textContent = 'Close';
   close.addEventListener('click', () => dialog.close());
+  // Closed, the dialog gives the focus back at once: a key pressed straight after must not land
+  // on a button inside it that is no longer on screen.
+  dialog.addEventListener('close', () => {
+    if (dialog.contains(document.activeElement)) document.activeElement.blur();
+  });
   dialog.append(heading, body, close);
   return { dialog, heading, body };
 }
@@ -55,7 +55,9 @@ export function wireHelp(help, view) {
   // Keys inside the dialog stay there: the machine's access keys must not act behind it.
   // Escape still closes it, as the dialog's own cancel.
   for (const type of ['keydown', 'keyup']) {
-    shown.dialog.addEventListener(type, (e) => e.stopPropagation());
+    shown.dialog.addEventListener(type, (e) => {
+      if (shown.dialog.open) e.stopPropagation();
+    });
   }
 
   function openPage(page) {

@@ -21,6 +21,12 @@ const dialogState = (page) => page.evaluate(() => {
   };
 });
 
+// Escape closes a modal dialog as a close request, which the browser may handle a task later.
+async function escapeCloses(page) {
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.getElementById('help').open, { timeout: 5000 });
+}
+
 test('F1 opens the rules in a modal dialog that holds the keys until Escape', async () => {
   const page = await open(shared.browser, shared.server.url);
   const state = () => page.evaluate(() => window.vilkara.state());
@@ -41,8 +47,7 @@ test('F1 opens the rules in a modal dialog that holds the keys until Escape', as
     for (const key of ['d', 'e', 'F12', 'F2']) await page.keyboard.press(key);
     assert.deepEqual(await state(), before, 'no key reached the machine');
 
-    await page.keyboard.press('Escape');
-    assert.equal((await dialogState(page)).open, false, 'Escape closed it');
+    await escapeCloses(page);
     await page.keyboard.press('d');
     assert.ok((await state()).buttons.cmdjako2.visible, 'keys reach the machine again');
     assert.deepEqual(page.errors, []);
@@ -80,7 +85,7 @@ test('the Help menu follows File, by mouse and by keyboard', async () => {
     shown = await dialogState(page);
     assert.equal(shown.heading, 'Keys');
     assert.match(shown.text, /1 to 5: lock or unlock/);
-    await page.keyboard.press('Escape');
+    await escapeCloses(page);
     assert.equal(await page.$eval('#helpmenu', (m) => m.hidden), true);
 
     // F1 from the open File menu: the rules, with File closed behind them.
