@@ -186,7 +186,8 @@ TEST(Help, EveryKeyListedIsOneTheMachineAnswersTo) {
 }
 
 TEST(Help, MoneyIsExplainedInTheMachinesOwnWritings) {
-    const HelpSection* money = sectionOf(helpPage(HelpTopic::Rules), "money");
+    const HelpPage rules = helpPage(HelpTopic::Rules);
+    const HelpSection* money = sectionOf(rules, "money");
     ASSERT_NE(money, nullptr);
     std::string all;
     for (const std::string& line : money->lines) all += line + "\n";
