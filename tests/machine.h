@@ -1,6 +1,7 @@
 #pragma once
 
 // A fresh machine with a scripted generator, and the few steps most tests take to reach a phase.
+// Input goes through the midend that owns the machine, as a front end's does.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "frmvl.h"
+#include "midend/midend.h"
 #include "state/numbertext.h"
 
 namespace vilkara {
@@ -26,15 +28,19 @@ inline Currency eur(double euros) {
 
 class Machine : public ::testing::Test {
   protected:
-    Machine() {
+    Machine() { fresh(); }
+
+    // Starts again from a new machine, as the program does.
+    void fresh() {
         auto scripted = std::make_unique<ScriptedRandom>(std::vector<double>{});
         script = scripted.get();
-        f = std::make_unique<frmvl>(std::move(scripted));
+        md = std::make_unique<Midend>(std::move(scripted));
     }
 
-    frmvl& m() { return *f; }
-    Control& c(ControlId id) { return f->control(id); }
-    bool click(ControlId id) { return f->click(id); }
+    Midend& mid() { return *md; }
+    frmvl& m() { return md->machine(); }
+    Control& c(ControlId id) { return m().control(id); }
+    bool click(ControlId id) { return md->click(id); }
 
     // Queues the card codes that the next draws take.
     void cards(std::initializer_list<int> codes) {
@@ -66,7 +72,7 @@ class Machine : public ::testing::Test {
         ASSERT_TRUE(click(ControlId::cmdjako2));
     }
 
-    std::unique_ptr<frmvl> f;
+    std::unique_ptr<Midend> md;
     ScriptedRandom* script = nullptr;
 };
 

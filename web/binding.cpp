@@ -1,4 +1,4 @@
-// The page's way into the machine: a C interface over one frmvl, exported from the WebAssembly
+// The page's way into the machine: a C interface over one midend, exported from the WebAssembly
 // module. Everything crosses as numbers or as JSON text the binding owns until its next call,
 // so the page needs no glue beyond reading a string. No rule of the machine is here.
 
@@ -9,12 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "frmvl.h"
-#include "machine_state.h"
-#include "ui/help.h"
+#include "midend/help.h"
+#include "midend/json/state_json.h"
+#include "midend/midend.h"
 #include "ui/pictures.h"
-#include "ui/spoken.h"
-#include "ui/status.h"
 
 namespace {
 
@@ -23,23 +21,16 @@ using vilkara::Control;
 using vilkara::ControlId;
 using vilkara::ControlKind;
 using vilkara::frmvl;
+using vilkara::Midend;
 
-frmvl& machine() {
-    static frmvl m;
+Midend& midend() {
+    static Midend m;
     return m;
 }
 
-// The properties the rules change at run time, as the page last saw them.
-struct Seen {
-    bool visible = false, enabled = false;
-    std::string caption;
-    vilkara::Rgb back;
-    int left = 0;
-    // What a screen reader says for a button, and whether a lock button's card is held.
-    std::string spoken;
-    std::optional<bool> held;
-};
-std::array<Seen, vilkara::kControlCount> seen;
+const frmvl& machine() {
+    return midend().machine();
+}
 
 // The text handed out by the last call; valid until the next one.
 std::string text;
@@ -93,29 +84,28 @@ std::string accessKey(const std::string& caption) {
     return key ? std::string(1, key) : std::string();
 }
 
-void remember(ControlId id, const Control& c) {
-    Seen& s = seen[static_cast<std::size_t>(id)];
-    s.visible = c.visible;
-    s.enabled = c.enabled;
-    s.caption = c.caption;
-    s.back = c.back;
-    s.left = c.left;
-    if (c.kind == ControlKind::Button) {
-        s.spoken = vilkara::spokenName(machine(), id);
-        s.held = vilkara::heldState(machine(), id);
-    }
-}
-
-json fullState() {
-    return vilkara::machineState(machine());
+json viewJson(const vilkara::ControlChange& change) {
+    using vilkara::ControlChange;
+    const vilkara::ControlView& v = change.now;
+    json out = json::object();
+    const auto changed = [&change](std::uint16_t what) { return (change.changed & what) != 0; };
+    if (changed(ControlChange::Visible)) out["visible"] = v.visible;
+    if (changed(ControlChange::Enabled)) out["enabled"] = v.enabled;
+    if (changed(ControlChange::Caption)) out["caption"] = v.caption;
+    if (changed(ControlChange::Back)) out["back"] = colour(v.back);
+    if (changed(ControlChange::Text)) out["text"] = colour(v.text);
+    if (changed(ControlChange::Left)) out["left"] = v.left;
+    if (changed(ControlChange::Spoken)) out["spoken"] = v.spoken;
+    if (changed(ControlChange::Held) && v.held) out["held"] = *v.held;
+    return out;
 }
 
 }  // namespace
 
 extern "C" {
 
-// Every control in list order (which is stacking order) with all it needs to be built, and the
-// properties it has now. Also resets what the page has seen to this.
+// Every control in list order (which is stacking order) with what it needs to be built; its
+// changing properties come with the first vk_changes.
 EMSCRIPTEN_KEEPALIVE const char* vk_inventory() {
     json all = json::array();
     for (const ControlId id : vilkara::kAllControls) {
@@ -123,77 +113,83 @@ EMSCRIPTEN_KEEPALIVE const char* vk_inventory() {
         json item = {
             {"name", frmvl::controlName(id)},
             {"kind", kindName(c.kind)},
-            {"caption", c.caption},
-            {"left", c.left},
             {"top", c.top},
             {"width", c.width},
             {"height", c.height},
             {"fore", colour(c.fore)},
-            {"back", colour(c.back)},
             {"font", fontName(c.font)},
             {"align", c.align == vilkara::Align::Centre ? "centre" : "left"},
-            {"visible", c.visible},
-            {"enabled", c.enabled},
         };
         if (c.kind == ControlKind::Button) {
             item["tab"] = c.tabIndex;
             item["key"] = accessKey(c.caption);
-            item["spoken"] = vilkara::spokenName(machine(), id);
-            if (const auto held = vilkara::heldState(machine(), id)) item["held"] = *held;
+            item["toggle"] = vilkara::kLockButtons.contains(id);
         }
         if (c.kind == ControlKind::Menu) item["shortcut"] = c.shortcut;
         if (c.kind == ControlKind::Picture) {
             item["file"] = vilkara::pictureFile(id);
             item["alt"] = vilkara::pictureName(id);
+            item["card"] = vilkara::kCardPictures.contains(id);
         }
         if (c.kind == ControlKind::Line) item["line"] = {c.x1, c.y1, c.x2, c.y2};
         all.push_back(std::move(item));
-        remember(id, c);
     }
     return hand(all);
 }
 
-// The controls whose visible, enabled, caption, background or left edge changed since the last
-// call, and a button's spoken name and held state: [[index, {changed properties}], ...].
+// What changed since the last call (everything on the first): {"controls": [[index, {changed
+// properties}], ...], "focus": index or null when the focus moves, "status": the sentence when it
+// changed, "exit": true once the machine asks to end}.
 EMSCRIPTEN_KEEPALIVE const char* vk_changes() {
-    json changes = json::array();
-    for (const ControlId id : vilkara::kAllControls) {
-        const Control& c = machine().control(id);
-        const Seen& s = seen[static_cast<std::size_t>(id)];
-        json changed = json::object();
-        if (c.visible != s.visible) changed["visible"] = c.visible;
-        if (c.enabled != s.enabled) changed["enabled"] = c.enabled;
-        if (c.caption != s.caption) changed["caption"] = c.caption;
-        if (c.back != s.back) changed["back"] = colour(c.back);
-        if (c.left != s.left) changed["left"] = c.left;
-        if (c.kind == ControlKind::Button) {
-            const std::string spoken = vilkara::spokenName(machine(), id);
-            if (spoken != s.spoken) changed["spoken"] = spoken;
-            const auto held = vilkara::heldState(machine(), id);
-            if (held && held != s.held) changed["held"] = *held;
-        }
-        if (!changed.empty()) {
-            changes.push_back(json::array({static_cast<int>(id), std::move(changed)}));
-            remember(id, c);
-        }
+    const vilkara::Changes changes = midend().changes();
+    json controls = json::array();
+    for (const vilkara::ControlChange& change : changes.controls) {
+        controls.push_back(json::array({static_cast<int>(change.id), viewJson(change)}));
     }
-    return hand(changes);
+    json out = {{"controls", std::move(controls)}};
+    if (changes.focusChanged) {
+        out["focus"] = changes.focus ? json(static_cast<int>(*changes.focus)) : json(nullptr);
+    }
+    if (changes.statusChanged) out["status"] = changes.status;
+    if (changes.exitRequested) out["exit"] = true;
+    return hand(out);
 }
 
-// A click through the machine's refusing entry point; 1 when a handler ran.
+// A click or tap on a control: a button or menu command through the machine's refusing entry
+// point, a card on show as its lock button. 1 when the machine took it.
 EMSCRIPTEN_KEEPALIVE int vk_click(int index) {
     if (index < 0 || index >= vilkara::kControlCount) return 0;
-    return machine().click(static_cast<ControlId>(index)) ? 1 : 0;
+    const auto id = static_cast<ControlId>(index);
+    if (vilkara::kCardPictures.contains(id)) return midend().clickCard(id) ? 1 : 0;
+    return midend().click(id) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int vk_accepts(int index) {
-    if (index < 0 || index >= vilkara::kControlCount) return 0;
-    return machine().accepts(static_cast<ControlId>(index)) ? 1 : 0;
+// A letter or digit, with or without Alt: 1 when some button has it as its access key (the page
+// then takes the key), whether or not a button could act on it now.
+EMSCRIPTEN_KEEPALIVE int vk_access_key(int key, int repeat) {
+    if (key <= 0 || key > 127 || !midend().isAccessKey(static_cast<char>(key))) return 0;
+    midend().accessKey(static_cast<char>(key), repeat != 0);
+    return 1;
+}
+
+// 0 Space and 1 Enter on the focused button, 2 F2, 3 F12.
+EMSCRIPTEN_KEEPALIVE int vk_press(int key, int repeat) {
+    if (key < 0 || key > 3) return 0;
+    return midend().press(static_cast<vilkara::Key>(key), repeat != 0) ? 1 : 0;
+}
+
+// The player moved the focus to a control, or (-1) off the machine's buttons.
+EMSCRIPTEN_KEEPALIVE void vk_focused(int index) {
+    if (index < 0 || index >= vilkara::kControlCount) {
+        midend().playerFocused(std::nullopt);
+    } else {
+        midend().playerFocused(static_cast<ControlId>(index));
+    }
 }
 
 // Times are whole milliseconds since the machine started; JavaScript numbers hold them exactly.
 EMSCRIPTEN_KEEPALIVE void vk_advance_to(double t) {
-    if (t > static_cast<double>(machine().now())) machine().advanceTo(static_cast<std::int64_t>(t));
+    if (t > static_cast<double>(machine().now())) midend().advanceTo(static_cast<std::int64_t>(t));
 }
 
 EMSCRIPTEN_KEEPALIVE double vk_now() {
@@ -202,22 +198,13 @@ EMSCRIPTEN_KEEPALIVE double vk_now() {
 
 // When the next timer that changes something is due; -1 while none is.
 EMSCRIPTEN_KEEPALIVE double vk_next_due() {
-    const auto due = machine().nextDue();
+    const auto due = midend().nextDue();
     return due ? static_cast<double>(*due) : -1.0;
 }
 
-EMSCRIPTEN_KEEPALIVE int vk_exit_requested() {
-    return machine().exitRequested() ? 1 : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE const char* vk_status() {
-    text = vilkara::statusLine(machine());
-    return text.c_str();
-}
-
-// The whole state, as tools/replay prints it.
+// The whole state, as the replay tool prints it.
 EMSCRIPTEN_KEEPALIVE const char* vk_state() {
-    return hand(fullState());
+    return hand(vilkara::machineState(midend()));
 }
 }
 

@@ -2,26 +2,6 @@
 
 const rgb = ([r, g, b]) => `rgb(${r}, ${g}, ${b})`;
 
-function luminance([r, g, b]) {
-  const channel = (v) => {
-    const s = v / 255;
-    return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-  };
-  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
-}
-
-function contrast(a, b) {
-  const la = luminance(a), lb = luminance(b);
-  return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
-}
-
-// The machine gives every button black text, which vanishes on the dark resting faces; there
-// the caption is drawn in whichever of black and white reads, as the desktop window does.
-function readableText(text, face) {
-  if (contrast(text, face) >= 4.5) return text;
-  return contrast([255, 255, 255], face) >= contrast([0, 0, 0], face) ? [255, 255, 255] : [0, 0, 0];
-}
-
 // "Lock&1" -> "Lock1" with the access key underlined; "&&" is a plain "&".
 function fillCaption(element, caption) {
   element.textContent = '';
@@ -46,7 +26,6 @@ function fillCaption(element, caption) {
 }
 
 function place(element, c) {
-  element.style.left = `${c.left}px`;
   element.style.top = `${c.top}px`;
   element.style.width = `${c.width}px`;
   element.style.height = `${c.height}px`;
@@ -56,17 +35,23 @@ function buildButton(c) {
   const b = document.createElement('button');
   b.type = 'button';
   b.className = 'button';
-  // The machine's tab order; nothing else on the page takes the focus by Tab.
-  b.tabIndex = c.tab + 1;
   if (c.key) b.setAttribute('aria-keyshortcuts', `Alt+${c.key.toUpperCase()} ${c.key.toUpperCase()}`);
   place(b, c);
   return b;
 }
 
+// The caption as it shows, and apart from it what a screen reader says ("Credits: 1.80 euros"
+// for " 1.8"); a label that says nothing of its own is left out of the reading.
 function buildLabel(c) {
   const l = document.createElement('div');
   l.className = `label font-${c.font}${c.align === 'centre' ? ' centre' : ''}`;
   l.style.color = rgb(c.fore);
+  const caption = document.createElement('span');
+  caption.className = 'caption';
+  caption.setAttribute('aria-hidden', 'true');
+  const spoken = document.createElement('span');
+  spoken.className = 'spoken';
+  l.append(caption, spoken);
   place(l, c);
   return l;
 }
@@ -78,7 +63,7 @@ function buildPicture(c) {
   img.width = c.width;
   img.height = c.height;
   // Hidden pictures (52 of the cards at any time) load when first shown or when the page idles.
-  img.loading = c.visible ? 'eager' : 'lazy';
+  img.loading = c.name === 'imgotsikko' ? 'eager' : 'lazy';
   img.decoding = 'async';
   img.draggable = false;
   img.srcset = `art/${c.file}.png ${c.width}w, art/${c.file}@2x.png ${c.width * 2}w`;
@@ -125,6 +110,7 @@ export function buildControls(inventory, client, menuHolder) {
   const byName = new Map();
   let hand = null;
   let menu = null;
+  const buttons = [];
 
   controls.forEach((c, index) => {
     byName.set(c.name, index);
@@ -152,7 +138,7 @@ export function buildControls(inventory, client, menuHolder) {
         break;
       case 'button':
         element = buildButton(c);
-        client.append(element);
+        buttons.push(element);
         break;
       case 'label':
         element = buildLabel(c);
@@ -160,8 +146,7 @@ export function buildControls(inventory, client, menuHolder) {
         break;
       case 'picture':
         element = buildPicture(c);
-        if (c.name.startsWith('imghertta') || c.name.startsWith('imgruutu') ||
-            c.name.startsWith('imgristi') || c.name.startsWith('imgpata') || c.name === 'imgjoker') {
+        if (c.card) {
           // The cards sit in one group, kept in seat order, so they are read left to right.
           if (!hand) {
             hand = document.createElement('div');
@@ -181,8 +166,15 @@ export function buildControls(inventory, client, menuHolder) {
         break;
     }
     element.id = c.name;
+    // The list order is the stacking order, whatever the document order (the machine's own
+    // stacking context keeps it under the menu).
+    if (c.kind !== 'menu') element.style.zIndex = String(index);
     elements.push(element);
   });
+  // The buttons after what they act on, in the machine's tab order: the document order is the
+  // tab order, so no element needs a tabindex of its own.
+  const tabOrder = (b) => controls[byName.get(b.id)].tab;
+  client.append(...buttons.sort((a, b) => tabOrder(a) - tabOrder(b)));
 
   const cards = hand ? [...hand.children] : [];
 
@@ -194,26 +186,30 @@ export function buildControls(inventory, client, menuHolder) {
       if (c.kind === 'button') {
         fillCaption(element, c.caption);
       } else if (c.kind === 'label') {
-        element.textContent = c.caption;
+        element.firstChild.textContent = c.caption;
       } else if (c.kind === 'menu' && c.name !== 'menufile') {
         element.firstChild.textContent = c.caption;
       }
     }
-    if ('back' in change) {
-      if (c.kind === 'button') {
-        element.style.background = rgb(c.back);
-        element.style.color = rgb(readableText(c.fore, c.back));
-      } else if (c.kind === 'label') {
-        element.style.background = rgb(c.back);
-      }
+    if ('back' in change && (c.kind === 'button' || c.kind === 'label')) {
+      element.style.background = rgb(c.back);
     }
+    if ('text' in change && c.kind === 'button') element.style.color = rgb(c.text);
     if ('left' in change && c.kind !== 'menu' && c.kind !== 'line') element.style.left = `${c.left}px`;
     if ('enabled' in change) {
       if (c.kind === 'button') element.disabled = !c.enabled;
       else if (c.kind === 'menu') element.setAttribute('aria-disabled', String(!c.enabled));
     }
     // The core's words for a screen reader: a lock says its seat and card, and is a toggle.
-    if ('spoken' in change) element.setAttribute('aria-label', c.spoken);
+    if ('spoken' in change) {
+      if (c.kind === 'button') {
+        element.setAttribute('aria-label', c.spoken);
+      } else if (c.kind === 'label') {
+        element.lastChild.textContent = c.spoken;
+        if (c.spoken === '') element.setAttribute('aria-hidden', 'true');
+        else element.removeAttribute('aria-hidden');
+      }
+    }
     if ('held' in change) element.setAttribute('aria-pressed', String(c.held));
     if ('visible' in change && c.kind !== 'menu') {
       element.hidden = !c.visible;
@@ -228,16 +224,6 @@ export function buildControls(inventory, client, menuHolder) {
     const order = [...shown, ...cards.filter((img) => img.hidden)];
     if (order.some((img, k) => hand.children[k] !== img)) hand.append(...order);
   }
-
-  // Everything as the inventory has it now.
-  controls.forEach((c, index) => {
-    const { visible, enabled, caption, back, left, spoken, held } = c;
-    const all = { visible, enabled, caption, back, left };
-    if (spoken !== undefined) all.spoken = spoken;
-    if (held !== undefined) all.held = held;
-    apply(index, all);
-  });
-  orderHand();
 
   return {
     controls,

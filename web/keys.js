@@ -1,27 +1,40 @@
-// The keyboard and the File menu. Every command ends in the page's input(index), which goes
-// through the machine's refusing entry point; nothing here decides what a button does.
+// The keyboard, the pointer and the File menu. Every input goes to the midend through
+// `act(fn)`, which runs it against the machine and applies what changed; nothing here decides
+// what a button or a key does.
 
-export function wireInput(view, machine, input) {
+export function wireInput(view, machine, act) {
   const { controls, elements, menu, menuTitle } = view;
   const commands = [...menu.children];
   const commandIndex = (element) => elements.indexOf(element);
-  const byShortcut = new Map();
-  controls.forEach((c, index) => {
-    if (c.kind === 'menu' && c.shortcut) byShortcut.set(c.shortcut, index);
-  });
-  const buttons = controls
-    .map((c, index) => ({ c, index }))
-    .filter(({ c }) => c.kind === 'button' && c.key);
+  const functionKeys = new Set(controls.filter((c) => c.kind === 'menu' && c.shortcut).map((c) => c.shortcut));
 
-  // ---- Mouse ----
+  // ---- Pointer: buttons, cards (a tap is a click) ----
   controls.forEach((c, index) => {
-    if (c.kind === 'button') elements[index].addEventListener('click', () => input(index));
+    if (c.kind === 'button' || (c.kind === 'picture' && c.card)) {
+      elements[index].addEventListener('click', () => act(() => machine.click(index)));
+    }
+  });
+  // Space and Enter on a focused button are the midend's, so the browser's own click is kept
+  // from following them.
+  controls.forEach((c, index) => {
+    if (c.kind !== 'button') return;
+    const button = elements[index];
+    button.addEventListener('keydown', (e) => {
+      if ((e.key === ' ' || e.key === 'Enter') && !e.ctrlKey && !e.metaKey) {
+        e.preventDefault();
+        e.stopPropagation();
+        act(() => machine.press(e.key === ' ' ? 'Space' : 'Enter', e.repeat));
+      }
+    });
+    button.addEventListener('keyup', (e) => {
+      if (e.key === ' ' || e.key === 'Enter') e.preventDefault();
+    });
   });
   commands.forEach((item) => {
     item.addEventListener('click', () => {
       if (item.getAttribute('aria-disabled') === 'true') return;
       closeMenu(false);
-      input(commandIndex(item));
+      act(() => machine.click(commandIndex(item)));
     });
   });
   menuTitle.addEventListener('click', () => (menu.hidden ? openMenu(false) : closeMenu(true)));
@@ -101,22 +114,6 @@ export function wireInput(view, machine, input) {
     }
   }
 
-  // ---- Access keys ----
-  // A letter, with or without Alt, clicks the one usable button that has it; when several are
-  // usable it moves the focus among them instead, as the desktop window does.
-  function accessKey(key) {
-    const all = buttons.filter(({ c }) => c.key === key);
-    if (!all.length) return false;
-    const usable = all.filter(({ index }) => machine.accepts(index));
-    if (usable.length === 1) {
-      input(usable[0].index);
-    } else if (usable.length > 1) {
-      const at = usable.findIndex(({ index }) => elements[index] === document.activeElement);
-      elements[usable[(at + 1) % usable.length].index].focus();
-    }
-    return true;
-  }
-
   // ---- One listener for every key ----
   let altAlone = false;
   document.addEventListener('keydown', (e) => {
@@ -134,14 +131,10 @@ export function wireInput(view, machine, input) {
       else closeMenu(false);
       return;
     }
-    const command = byShortcut.get(e.key);
-    if (command !== undefined && !e.altKey) {
+    if (functionKeys.has(e.key) && !e.altKey) {
       e.preventDefault();
-      // A held F2 or F12 acts once.
-      if (!e.repeat) {
-        if (!menu.hidden) closeMenu(false);
-        input(command);
-      }
+      if (!menu.hidden) closeMenu(false);
+      act(() => machine.press(e.key, e.repeat));
       return;
     }
     if (inMenu && menuKey(e)) {
@@ -155,16 +148,14 @@ export function wireInput(view, machine, input) {
         key = e.code.startsWith('Key') ? e.code.slice(3).toLowerCase()
             : e.code.startsWith('Digit') ? e.code.slice(5) : key;
       }
-      if (buttons.some(({ c }) => c.key === key)) {
+      // A letter, with or without Alt, is the midend's when some button has it as its access
+      // key: it clicks the one usable button that has it, or moves the focus among several.
+      let mine = false;
+      act(() => (mine = machine.accessKey(key, e.repeat)));
+      if (mine) {
         e.preventDefault();
-        // A held key is one press: it must not deal hand after hand.
-        if (!e.repeat) accessKey(key);
         return;
       }
-    }
-    // A held Enter on a button is one click too.
-    if (e.key === 'Enter' && e.repeat && document.activeElement?.classList.contains('button')) {
-      e.preventDefault();
     }
   });
   // Alt pressed and released alone takes the keyboard to the menu bar; Down then opens File.

@@ -1,26 +1,32 @@
-// The machine in WebAssembly, behind the binding's C interface. Every rule runs in there; this
-// only turns its JSON text into objects.
+// The machine in WebAssembly, behind the binding's C interface to the midend. Every rule runs in
+// there; this only turns its JSON text into objects.
 import createMachine from './vilkara.js';
+
+const keyCodes = { Space: 0, Enter: 1, F2: 2, F12: 3 };
 
 export async function startMachine() {
   const m = await createMachine();
   const text = (pointer) => m.UTF8ToString(pointer);
   return {
-    // Every control in list order, with what it needs to be built and its properties now.
+    // Every control in list order, with what it needs to be built.
     inventory: () => JSON.parse(text(m._vk_inventory())),
-    // [[index, {visible, enabled, caption, back, left}], ...]: what changed since the last call.
+    // {controls: [[index, {changed properties}], ...], focus?, status?, exit?}: what changed
+    // since the last call, everything on the first.
     changes: () => JSON.parse(text(m._vk_changes())),
-    // A click through the machine's entry point, which refuses disabled and hidden controls.
+    // A click or tap on a button, a menu command or a card.
     click: (index) => m._vk_click(index) === 1,
-    accepts: (index) => m._vk_accepts(index) === 1,
+    // A letter or digit: true when it is some button's access key (the machine takes it).
+    accessKey: (key, repeat) => m._vk_access_key(key.charCodeAt(0), repeat ? 1 : 0) === 1,
+    // 'Space' or 'Enter' on the focused button, 'F2', 'F12'.
+    press: (key, repeat) => m._vk_press(keyCodes[key], repeat ? 1 : 0) === 1,
+    // The player moved the focus to a control, or (null) off the machine's buttons.
+    focused: (index) => m._vk_focused(index ?? -1),
     advanceTo: (t) => m._vk_advance_to(t),
     now: () => m._vk_now(),
     nextDue: () => {
       const due = m._vk_next_due();
       return due < 0 ? null : due;
     },
-    exitRequested: () => m._vk_exit_requested() === 1,
-    status: () => text(m._vk_status()),
     state: () => JSON.parse(text(m._vk_state())),
     // The help pages and the buttons' tooltips.
     help: () => JSON.parse(text(m._vk_help())),

@@ -1,5 +1,5 @@
-// The page: the machine's controls mirrored onto elements, input sent through the machine's
-// entry point, and one timer armed for when the machine next needs to run.
+// The page: input handed to the midend, what it says changed applied to the elements, and one
+// timer armed for when the machine next needs to run.
 import { startMachine } from './machine.js';
 import { buildControls } from './controls.js';
 import { wireInput } from './keys.js';
@@ -20,24 +20,37 @@ const view = buildControls(machine.inventory(), client, document.getElementById(
 let timer = 0;
 let armedFor = null;
 let ended = false;
+// The focus the midend last asked for: a control's index, or null for the machine itself.
+let wantedFocus = null;
+let placingFocus = false;
 
-function showStatus() {
-  const sentence = machine.status();
-  if (statusLine.textContent !== sentence) statusLine.textContent = sentence;
+// The browser drops the focus of a button that is disabled or hidden; the midend says where it
+// goes instead. A menu that holds the keyboard keeps it.
+function placeFocus() {
+  const active = document.activeElement;
+  if (active && active !== document.body && !client.contains(active) && active !== client) return;
+  const wanted = wantedFocus === null ? client : view.elements[wantedFocus];
+  if (active === wanted) return;
+  placingFocus = true;
+  wanted.focus({ preventScroll: true });
+  placingFocus = false;
 }
 
-// The focused button gave way (Deal to Draw on the same spot, or disabled): the focus goes to
-// the usable button in its place, or on along the tab order.
-function keepFocus(before) {
-  if (!before || !before.classList.contains('button')) return;
-  if (!before.disabled && !before.hidden) return;
-  const usable = view.elements.filter((e) => e.classList.contains('button') && !e.disabled && !e.hidden);
-  const same = usable.find((e) => e.style.left === before.style.left && e.style.top === before.style.top);
-  if (same) return same.focus();
-  const after = usable.filter((e) => e.tabIndex > before.tabIndex).sort((a, b) => a.tabIndex - b.tabIndex);
-  const next = after[0] ?? usable.sort((a, b) => a.tabIndex - b.tabIndex)[0];
-  next?.focus();
-}
+// The player moved the focus: by Tab, a pointer or a screen reader.
+client.addEventListener('focusin', (e) => {
+  if (placingFocus) return;
+  const index = view.elements.indexOf(e.target);
+  const id = index >= 0 && view.controls[index].kind === 'button' ? index : null;
+  if (id === wantedFocus) return;
+  act(() => machine.focused(id));
+});
+// The player took the focus off the machine (Tab past its last button, a click elsewhere). A
+// button the machine disabled or hid loses it too, but that is the midend's to place.
+client.addEventListener('focusout', (e) => {
+  if (placingFocus || client.contains(e.relatedTarget)) return;
+  if (e.target.disabled || e.target.hidden || wantedFocus === null) return;
+  act(() => machine.focused(null));
+});
 
 function end() {
   ended = true;
@@ -51,11 +64,14 @@ function end() {
 
 // After every input and tick: show what changed, then end or wait for the next due timer.
 function settle() {
-  const focused = document.activeElement;
-  view.mirror(machine.changes());
-  showStatus();
-  keepFocus(focused);
-  if (machine.exitRequested()) return end();
+  const changes = machine.changes();
+  view.mirror(changes.controls);
+  if ('status' in changes && statusLine.textContent !== changes.status) {
+    statusLine.textContent = changes.status;
+  }
+  if ('focus' in changes) wantedFocus = changes.focus;
+  placeFocus();
+  if (changes.exit) return end();
   arm();
 }
 
@@ -81,14 +97,15 @@ function tick() {
   settle();
 }
 
-function input(index) {
+// One input: the machine's clock brought to the present, the input, then what changed.
+function act(input) {
   if (ended) return;
   if (!manual) machine.advanceTo(wall());
-  machine.click(index);
+  input();
   settle();
 }
 
-wireInput(view, machine, input);
+wireInput(view, machine, act);
 wireHelp(machine.help(), view);
 
 // The machine keeps its proportions and fills the browser window, at any zoom.

@@ -104,7 +104,7 @@ idle_session() {
         'BEGIN {printf "%.2f %.2f %.2f %d\n", c * 1000 / t / d, v / d, n / d, rss}'
 }
 
-echo "Measuring on $display ($(nproc) cores), build $build"
+echo "Measuring on $DISPLAY ($(nproc) cores), build $build"
 game_starts=()
 bare_starts=()
 for _ in $(seq "$runs"); do

@@ -4,10 +4,11 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
-#include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+
+#include "midend/colours.h"
 
 namespace vilkara::qt {
 
@@ -16,26 +17,6 @@ QColor toColor(Rgb rgb) {
 }
 
 namespace {
-
-double luminance(const QColor& c) {
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-QColor blackOrWhiteOn(const QColor& face) {
-    const QColor white(255, 255, 255), black(0, 0, 0);
-    return contrastRatio(white, face) >= contrastRatio(black, face) ? white : black;
-}
-
-// The machine gives every button black text, which vanishes on the dark resting faces (dark
-// green Deal, dark red locks); there the caption is drawn in whichever of black and white reads.
-QColor readableText(const QColor& text, const QColor& face) {
-    if (contrastRatio(text, face) >= 4.5) return text;
-    return blackOrWhiteOn(face);
-}
 
 // A machine label as a screen reader meets it: its accessible name and nothing else, no name
 // at all meaning it is not there.
@@ -71,13 +52,11 @@ QAccessibleInterface* machineLabelFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-double contrastRatio(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 FocusRing focusRingFor(const QColor& face) {
-    return {QColor(255, 255, 255), blackOrWhiteOn(face)};
+    const Rgb inner = blackOrWhiteOn(Rgb{static_cast<std::uint8_t>(face.red()),
+                                         static_cast<std::uint8_t>(face.green()),
+                                         static_cast<std::uint8_t>(face.blue())});
+    return {QColor(255, 255, 255), toColor(inner)};
 }
 
 void installAccessibility() {
@@ -129,11 +108,6 @@ QFont defaultFont() {
     return font;
 }
 
-QChar accessKey(const std::string& caption) {
-    const char key = accessKeyOf(caption);
-    return key ? QChar::fromLatin1(key) : QChar();
-}
-
 // ---- MachineButton ----------------------------------------------------------------------------
 
 MachineButton::MachineButton(QWidget* parent) : QPushButton(parent) {
@@ -158,24 +132,11 @@ void MachineButton::mirrorChecked(bool checked) {
     setChecked(checked);
 }
 
-void MachineButton::setColours(Rgb fore, Rgb back) {
+void MachineButton::setColours(Rgb text, Rgb back) {
     QPalette p = palette();
     p.setColor(QPalette::Button, toColor(back));
-    p.setColor(QPalette::ButtonText, toColor(fore));
+    p.setColor(QPalette::ButtonText, toColor(text));
     setPalette(p);
-}
-
-bool MachineButton::event(QEvent* e) {
-    if (e->type() == QEvent::Shortcut) {
-        // As the toolkit does: a key shared by several usable buttons only moves the focus.
-        if (static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
-            setFocus(Qt::ShortcutFocusReason);
-        } else {
-            click();
-        }
-        return true;
-    }
-    return QPushButton::event(e);
 }
 
 void MachineButton::paintEvent(QPaintEvent*) {
@@ -208,8 +169,8 @@ void MachineButton::paintEvent(QPaintEvent*) {
     if (down) textRect.translate(1, 1);
     constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     if (isEnabled()) {
-        p.setPen(
-            readableText(palette().color(QPalette::ButtonText), palette().color(QPalette::Button)));
+        // The midend gives the caption's colour already readable on the face.
+        p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(textRect, flags, text());
     } else {
         // Engraved, readable on the dark faces as on the light ones.

@@ -21,32 +21,27 @@ QFont roleFont(FontRole role, const QFont& base);
 // The window's default font: small enough for the pay table's 81 x 17 labels.
 QFont defaultFont();
 
-// The access key of a caption ("Lock&1" -> '1'), lower case; 0 when it has none.
-QChar accessKey(const std::string& caption);
-
 // The focus ring's two bands, 2 pixels each: the outer one lies against the black window, the
 // inner one against the button's face, and each is whichever of black and white contrasts more.
 struct FocusRing {
     QColor outer, inner;
 };
 FocusRing focusRingFor(const QColor& face);
-// WCAG contrast ratio of two colours, 1 to 21.
-double contrastRatio(const QColor& a, const QColor& b);
 
 // A push button painted flat in exactly the machine's colour (the toolkit's styles would shade
-// it), with a caption that wraps inside narrow buttons. Alt+letter clicks at once instead of the
-// toolkit's 100 ms pressed animation, so a key and a tick keep their true order.
+// it), with a caption that wraps inside narrow buttons. Its access key, Space and Enter are the
+// window's to hand to the midend, so a key and a tick keep their true order.
 class MachineButton final : public QPushButton {
   public:
     explicit MachineButton(QWidget* parent);
-    void setColours(Rgb fore, Rgb back);
+    // `text` is the caption's colour, readable on `back`.
+    void setColours(Rgb text, Rgb back);
     // A toggle whose checked state only the machine sets (a lock button: its card held or not).
     // A click does not toggle it; a screen reader's Toggle action asks the machine as a click does.
     void makeToggle();
     void mirrorChecked(bool checked);
 
   protected:
-    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void nextCheckState() override {}
 };

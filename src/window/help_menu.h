@@ -3,7 +3,7 @@
 // The window's help: a Help menu (Keys, Rules on F1, About) whose pages come from the core, shown
 // in a dialog a keyboard and a screen reader can read, and a tooltip on every machine button.
 
-#include "ui/help.h"
+#include "midend/help.h"
 
 class QDialog;
 class QMainWindow;

@@ -15,11 +15,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
-#include "cards/card.h"
-#include "ui/card_faces.h"
 #include "ui/pictures.h"
-#include "ui/spoken.h"
-#include "ui/status.h"
 #include "window/control_widgets.h"
 #include "window/help_menu.h"
 #include "window/shown_state.h"
@@ -59,7 +55,7 @@ QIcon machineIcon() {
 }  // namespace
 
 MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
-    : core_(std::move(random)), clock_(clock), wakeUp_(new QTimer(this)) {
+    : midend_(std::move(random)), clock_(clock), wakeUp_(new QTimer(this)) {
     wall_.start();
 #ifdef VILKARA_HAVE_ARTWORK
     vilkaraInitArtwork();
@@ -80,17 +76,19 @@ MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
     installHelp(this);
     buildStatusLine();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { focusMoved(now); });
     mirror();
     arm();
 }
 
 void MachineWindow::buildMenu() {
-    QMenu* file = menuBar()->addMenu(QString::fromStdString(core_.menufile.caption));
+    QMenu* file = menuBar()->addMenu(QString::fromStdString(machine().menufile.caption));
     file->setObjectName(QStringLiteral("menufile"));
     actions_[index(ControlId::menufile)] = file->menuAction();
     for (ControlId id :
          {ControlId::menudeal, ControlId::menupause, ControlId::menustop, ControlId::menuexit}) {
-        const Control& c = core_.control(id);
+        const Control& c = machine().control(id);
         QAction* action = file->addAction(QString::fromStdString(c.caption));
         action->setObjectName(QString::fromLatin1(frmvl::controlName(id)));
         if (!c.shortcut.empty())
@@ -109,20 +107,24 @@ void MachineWindow::buildControls() {
     black.setColor(QPalette::Window, Qt::black);
     client->setPalette(black);
     client->setFont(defaultFont());
+    // Where the keyboard rests when no button has the focus: keys reach the window from here.
+    client->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(client);
 
     std::vector<std::pair<int, QWidget*>> tabStops;
     // Inventory order is stacking order: each new child goes on top of the ones before it.
     for (const ControlId id : kAllControls) {
-        const Control& c = core_.control(id);
+        const Control& c = machine().control(id);
         QWidget* w = nullptr;
         switch (c.kind) {
             case ControlKind::Menu:
                 continue;
             case ControlKind::Button: {
                 auto* button = new MachineButton(client);
-                if (heldState(core_, id)) button->makeToggle();
+                if (kLockButtons.contains(id)) button->makeToggle();
                 connect(button, &QPushButton::clicked, this, [this, id] { input(id); });
+                // Space and Enter go to the midend, which knows what the focused button does.
+                button->installEventFilter(this);
                 tabStops.emplace_back(c.tabIndex, button);
                 w = button;
                 break;
@@ -138,7 +140,7 @@ void MachineWindow::buildControls() {
             case ControlKind::Picture:
                 w = new PictureView(client, pictureResource(id),
                                     QString::fromStdString(pictureName(id)));
-                // A click on a card is a click on its lock button.
+                // A click on a card locks it, as its lock button does.
                 if (kCardPictures.contains(id)) w->installEventFilter(this);
                 break;
             case ControlKind::Line:
@@ -181,94 +183,92 @@ QLabel* MachineWindow::statusMessage() const {
     return status_;
 }
 
-void MachineWindow::showStatus() {
-    status_->say(QString::fromStdString(statusLine(core_)));
-}
-
-void MachineWindow::apply(ControlId id, const Control& c, Applied& a) {
-    const bool all = !a.known;
+void MachineWindow::apply(const ControlChange& change) {
+    const ControlId id = change.id;
+    const ControlView& v = change.now;
+    const auto changed = [&change](std::uint16_t what) { return (change.changed & what) != 0; };
     if (QAction* action = actions_[index(id)]) {
-        if (all || c.caption != a.caption) action->setText(QString::fromStdString(c.caption));
-        if (all || c.enabled != a.enabled) action->setEnabled(c.enabled);
-        if (all || c.visible != a.visible) action->setVisible(c.visible);
-    } else if (QWidget* w = widgets_[index(id)]) {
-        if (all || c.caption != a.caption) {
-            if (c.kind == ControlKind::Button) {
-                static_cast<MachineButton*>(w)->setText(QString::fromStdString(c.caption));
-            } else if (c.kind == ControlKind::Label) {
-                static_cast<QLabel*>(w)->setText(QString::fromStdString(c.caption));
-            }
-        }
-        if (c.kind == ControlKind::Button || c.kind == ControlKind::Label) {
-            std::string spoken = spokenName(core_, id);
-            if (all || spoken != a.spoken) w->setAccessibleName(QString::fromStdString(spoken));
-            a.spoken = std::move(spoken);
-        }
-        if (const std::optional<bool> held = heldState(core_, id)) {
-            if (all || *held != a.checked) static_cast<MachineButton*>(w)->mirrorChecked(*held);
-            a.checked = *held;
-        }
-        if (all || c.back != a.back) {
-            if (c.kind == ControlKind::Button) {
-                static_cast<MachineButton*>(w)->setColours(c.fore, c.back);
-            } else if (c.kind == ControlKind::Label) {
-                setLabelColours(static_cast<QLabel*>(w), c.fore, c.back);
-            }
-        }
-        if (c.kind != ControlKind::Line && (all || c.left != a.left)) w->move(c.left, c.top);
-        if (all || c.enabled != a.enabled) w->setEnabled(c.enabled);
-        if (all || c.visible != a.visible) w->setVisible(c.visible);
+        if (changed(ControlChange::Caption)) action->setText(QString::fromStdString(v.caption));
+        if (changed(ControlChange::Enabled)) action->setEnabled(v.enabled);
+        if (changed(ControlChange::Visible)) action->setVisible(v.visible);
+        return;
     }
-    a.known = true;
-    a.visible = c.visible;
-    a.enabled = c.enabled;
-    a.caption = c.caption;
-    a.back = c.back;
-    a.left = c.left;
+    QWidget* w = widgets_[index(id)];
+    if (!w) return;
+    const Control& c = machine().control(id);
+    if (changed(ControlChange::Caption)) {
+        if (c.kind == ControlKind::Button) {
+            static_cast<MachineButton*>(w)->setText(QString::fromStdString(v.caption));
+        } else if (c.kind == ControlKind::Label) {
+            static_cast<QLabel*>(w)->setText(QString::fromStdString(v.caption));
+        }
+    }
+    if (changed(ControlChange::Spoken) &&
+        (c.kind == ControlKind::Button || c.kind == ControlKind::Label)) {
+        w->setAccessibleName(QString::fromStdString(v.spoken));
+    }
+    if (changed(ControlChange::Held) && v.held) {
+        static_cast<MachineButton*>(w)->mirrorChecked(*v.held);
+    }
+    if (changed(ControlChange::Back) || changed(ControlChange::Text)) {
+        if (c.kind == ControlKind::Button) {
+            static_cast<MachineButton*>(w)->setColours(v.text, v.back);
+        } else if (c.kind == ControlKind::Label) {
+            setLabelColours(static_cast<QLabel*>(w), v.text, v.back);
+        }
+    }
+    if (c.kind != ControlKind::Line && changed(ControlChange::Left)) w->move(v.left, c.top);
+    if (changed(ControlChange::Enabled)) w->setEnabled(v.enabled);
+    if (changed(ControlChange::Visible)) w->setVisible(v.visible);
 }
 
 void MachineWindow::mirror() {
-    QWidget* focused = QApplication::focusWidget();
-    for (const ControlId id : kAllControls) {
-        apply(id, core_.control(id), applied_[index(id)]);
-    }
-    keepFocusInPlace(focused);
-    showStatus();
+    const Changes changes = midend_.changes();
+    applying_ = true;
+    for (const ControlChange& change : changes.controls) apply(change);
+    applying_ = false;
+    if (changes.focusChanged) focus_ = changes.focus;
+    // The toolkit hands the focus of a button that gives way to the next one in the tab order,
+    // where a second Space would act on something else: the midend's choice is put back.
+    placeFocus(focus_);
+    if (changes.statusChanged) status_->say(QString::fromStdString(changes.status));
 }
 
-// A button that takes the focused button's place (the second Deal for the first, and back) takes
-// its focus too; the toolkit would pass it on to the next button, where a second Space would act
-// on something else. While the new one cannot take it yet, no button has it until it can.
-void MachineWindow::keepFocusInPlace(QWidget* focusedBefore) {
+void MachineWindow::placeFocus(std::optional<ControlId> focus) {
     QWidget* now = QApplication::focusWidget();
-    if (focusPlace_ && now && now != focusPlace_) focusPlace_ = nullptr;  // the player moved on
-    if (focusedBefore && focusedBefore->isHidden() && focusedBefore->parentWidget() &&
-        focusedBefore->parentWidget() == centralWidget()) {
-        for (const ControlId id : kButtons) {
-            QWidget* b = widgets_[index(id)];
-            if (b != focusedBefore && !b->isHidden() &&
-                b->geometry() == focusedBefore->geometry()) {
-                focusPlace_ = b;
-                if (now) now->clearFocus();
-                break;
-            }
-        }
+    QWidget* client = centralWidget();
+    if (now && now != client && now->parentWidget() != client) return;  // a menu or a dialog
+    QWidget* wanted = focus ? widgets_[index(*focus)] : client;
+    if (now == wanted) return;
+    applying_ = true;
+    wanted->setFocus(Qt::OtherFocusReason);
+    applying_ = false;
+}
+
+// The player moved the focus: by Tab, a click or a screen reader.
+void MachineWindow::focusMoved(QWidget* now) {
+    if (applying_ || !now) return;
+    QWidget* client = centralWidget();
+    std::optional<ControlId> id;
+    if (now->parentWidget() == client) {
+        id = frmvl::findControl(now->objectName().toStdString());
+    } else if (now != client) {
+        return;  // a menu or a dialog: the machine's focus waits where it was
     }
-    if (focusPlace_ && focusPlace_->isEnabled() && !focusPlace_->isHidden() &&
-        QApplication::focusWidget() == nullptr) {
-        focusPlace_->setFocus(Qt::OtherFocusReason);
-        focusPlace_ = nullptr;
-    }
+    if (id == focus_) return;
+    catchUp();
+    midend_.playerFocused(id);
+    settle();
 }
 
 void MachineWindow::catchUp() {
-    if (clock_ == Clock::Wall) core_.advanceTo(wall_.elapsed());
+    if (clock_ == Clock::Wall) midend_.advanceTo(wall_.elapsed());
 }
 
 // After every event: show what changed, then either end or wait for the next due timer.
 void MachineWindow::settle() {
     mirror();
-    if (core_.exitRequested()) {
+    if (machine().exitRequested()) {
         close();
         return;
     }
@@ -277,25 +277,25 @@ void MachineWindow::settle() {
 
 void MachineWindow::input(ControlId id) {
     catchUp();
-    core_.click(id);
+    midend_.click(id);
     settle();
 }
 
 void MachineWindow::tick() {
     // The timer may wake a fraction of a millisecond before the wall clock reads its due time.
-    core_.advanceTo(std::max<std::int64_t>(wall_.elapsed(), armedFor_.value_or(0)));
+    midend_.advanceTo(std::max<std::int64_t>(wall_.elapsed(), armedFor_.value_or(0)));
     armedFor_.reset();
     settle();
 }
 
 void MachineWindow::advance(std::int64_t ms) {
-    core_.advance(ms);
+    midend_.advance(ms);
     settle();
 }
 
 void MachineWindow::arm() {
     if (clock_ != Clock::Wall) return;
-    const std::optional<std::int64_t> due = core_.nextDue();
+    const std::optional<std::int64_t> due = midend_.nextDue();
     if (!due) {
         wakeUp_->stop();
         armedFor_.reset();
@@ -306,13 +306,41 @@ void MachineWindow::arm() {
     wakeUp_->start(static_cast<int>(std::max<std::int64_t>(0, *due - wall_.elapsed())));
 }
 
+char MachineWindow::accessKeyOf(const QKeyEvent* e) const {
+    const auto modifiers = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::NoModifier && modifiers != Qt::AltModifier) return 0;
+    // By the key's place, so Alt or Shift changing the character does not matter.
+    char key = 0;
+    if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
+        key = static_cast<char>('a' + (e->key() - Qt::Key_A));
+    } else if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
+        key = static_cast<char>('0' + (e->key() - Qt::Key_0));
+    }
+    return key && midend_.isAccessKey(key) ? key : 0;
+}
+
+std::optional<Key> MachineWindow::machineKey(const QKeyEvent* e) const {
+    const auto modifiers = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::NoModifier) return std::nullopt;
+    switch (e->key()) {
+        case Qt::Key_F2:
+            return Key::F2;
+        case Qt::Key_F12:
+            return Key::F12;
+        default:
+            return std::nullopt;
+    }
+}
+
 bool MachineWindow::event(QEvent* e) {
-    // A held Alt+letter, F2 or F12 is one press, as a held plain letter is: the repeats are
-    // taken here, before a button's mnemonic or a menu command's key (both repeat by default)
-    // can act again, and arrive as repeated key presses that keyPressEvent passes over.
-    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
-        e->accept();
-        return true;
+    // Access keys and F2 and F12 are the midend's: taken here before the toolkit's mnemonics and
+    // menu shortcuts can act, they arrive as key presses. A held key is one press.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->isAutoRepeat() || accessKeyOf(key) || machineKey(key)) {
+            e->accept();
+            return true;
+        }
     }
     return QMainWindow::event(e);
 }
@@ -332,15 +360,28 @@ void MachineWindow::openFileMenu() {
 }
 
 bool MachineWindow::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonPress &&
+    const auto id = frmvl::findControl(watched->objectName().toStdString());
+    if (!id) return QMainWindow::eventFilter(watched, e);
+    if (e->type() == QEvent::MouseButtonPress && kCardPictures.contains(*id) &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        if (const auto id = frmvl::findControl(watched->objectName().toStdString())) {
-            catchUp();
-            // Through the one refusing entry point: outside the locking step nothing happens.
-            if (const std::optional<int> seat = seatOf(core_, *id)) {
-                core_.click(kLockButtons.number(*seat));
+        catchUp();
+        midend_.clickCard(*id);
+        settle();
+        return true;
+    }
+    if (kButtons.contains(*id) &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const auto modifiers = key->modifiers() & ~(Qt::KeypadModifier | Qt::AltModifier);
+        const bool space = key->key() == Qt::Key_Space;
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if ((space || enter) && modifiers == Qt::NoModifier) {
+            // The press acts at once; the button's own press-and-release click never starts.
+            if (e->type() == QEvent::KeyPress) {
+                catchUp();
+                midend_.press(space ? Key::Space : Key::Enter, key->isAutoRepeat());
+                settle();
             }
-            settle();
             return true;
         }
     }
@@ -354,51 +395,27 @@ void MachineWindow::keyPressEvent(QKeyEvent* e) {
         if (!e->isAutoRepeat()) openFileMenu();
         return;
     }
-    if (modifiers == Qt::NoModifier && e->text().size() == 1) {
-        const QChar key = e->text()[0].toLower();
-        for (const ControlId id : kAllControls) {
-            const Control& c = core_.control(id);
-            if (c.kind == ControlKind::Button && accessKey(c.caption) == key) {
-                // A held key is one press: it must not deal hand after hand.
-                if (!e->isAutoRepeat()) accessKeyPressed(key);
-                return;
-            }
-        }
+    if (const std::optional<Key> key = machineKey(e)) {
+        catchUp();
+        midend_.press(*key, e->isAutoRepeat());
+        settle();
+        return;
+    }
+    // The window takes no text, so a plain letter acts as its Alt+letter would.
+    if (const char key = accessKeyOf(e)) {
+        catchUp();
+        midend_.accessKey(key, e->isAutoRepeat());
+        settle();
+        return;
     }
     QMainWindow::keyPressEvent(e);
 }
 
-// The window takes no text, so a plain letter acts as its Alt+letter would: it clicks the one
-// usable button with that access key, or moves the focus on when several are usable.
-void MachineWindow::accessKeyPressed(QChar key) {
-    catchUp();
-    std::vector<ControlId> usable;
-    for (const ControlId id : kAllControls) {
-        const Control& c = core_.control(id);
-        if (c.kind == ControlKind::Button && accessKey(c.caption) == key && core_.accepts(id)) {
-            usable.push_back(id);
-        }
-    }
-    if (usable.size() == 1) {
-        core_.click(usable.front());
-    } else if (usable.size() > 1) {
-        mirror();
-        auto current = std::find_if(usable.begin(), usable.end(), [this](ControlId id) {
-            return widgets_[index(id)]->hasFocus();
-        });
-        const ControlId next = current == usable.end() || current + 1 == usable.end()
-                                   ? usable.front()
-                                   : *(current + 1);
-        widgets_[index(next)]->setFocus(Qt::ShortcutFocusReason);
-    }
-    settle();
-}
-
 void MachineWindow::closeEvent(QCloseEvent* e) {
     // Closing the window is the "Exit" command.
-    if (!core_.exitRequested()) {
+    if (!machine().exitRequested()) {
         catchUp();
-        core_.click(ControlId::menuexit);
+        midend_.click(ControlId::menuexit);
         mirror();
     }
     wakeUp_->stop();

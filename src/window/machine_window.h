@@ -1,7 +1,7 @@
 #pragma once
 
-// The machine's window: one widget per control, input turned into the machine's clicks, the
-// machine's clock driven from the wall clock, and the controls mirrored onto the widgets.
+// The machine's window: one widget per control, input handed to the midend, the machine's clock
+// driven from the wall clock, and what the midend says changed applied to the widgets.
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "frmvl.h"
+#include "midend/midend.h"
 
 class QAction;
 class QLabel;
@@ -32,8 +32,9 @@ class MachineWindow final : public QMainWindow {
     explicit MachineWindow(std::unique_ptr<RandomSource> random = std::make_unique<MachineRandom>(),
                            Clock clock = Clock::Wall);
 
-    frmvl& machine() { return core_; }
-    const frmvl& machine() const { return core_; }
+    frmvl& machine() { return midend_.machine(); }
+    const frmvl& machine() const { return midend_.machine(); }
+    Midend& midend() { return midend_; }
     QWidget* widgetFor(ControlId id) const { return widgets_[index(id)]; }
     QAction* actionFor(ControlId id) const { return actions_[index(id)]; }
     // The status line's sentence, under the machine.
@@ -51,43 +52,37 @@ class MachineWindow final : public QMainWindow {
     void closeEvent(QCloseEvent* e) override;
 
   private:
-    // What was last copied onto a widget, so only changes are applied.
-    struct Applied {
-        bool known = false;
-        bool visible = false, enabled = false;
-        std::string caption;
-        std::string spoken;  // the accessible name
-        bool checked = false;
-        Rgb back;
-        int left = 0;
-    };
     static std::size_t index(ControlId id) { return static_cast<std::size_t>(id); }
 
     void buildMenu();
     void buildControls();
     void buildStatusLine();
     void input(ControlId id);
-    void accessKeyPressed(QChar key);
     void catchUp();
     void settle();
     void tick();
     void mirror();
-    void apply(ControlId id, const Control& c, Applied& a);
-    void keepFocusInPlace(QWidget* focusedBefore);
-    void showStatus();
+    void apply(const ControlChange& change);
+    void placeFocus(std::optional<ControlId> focus);
+    void focusMoved(QWidget* now);
+    // The key of an event as the machine names it: a letter or digit for an access key, with or
+    // without Alt; 0 for any other key.
+    char accessKeyOf(const QKeyEvent* e) const;
+    std::optional<Key> machineKey(const QKeyEvent* e) const;
     void openFileMenu();
     void arm();
 
-    frmvl core_;
+    Midend midend_;
     Clock clock_;
     QElapsedTimer wall_;
     QTimer* wakeUp_;  // single-shot, precise; armed for the machine's next due time
     std::optional<std::int64_t> armedFor_;
     std::array<QWidget*, kControlCount> widgets_{};
     std::array<QAction*, kControlCount> actions_{};
-    std::array<Applied, kControlCount> applied_{};
-    // A button that took the focused button's place while it could not take the focus yet.
-    QWidget* focusPlace_ = nullptr;
+    // The focus the midend last asked for; set while the window applies changes, when the
+    // toolkit's own moves of the focus are not the player's.
+    std::optional<ControlId> focus_;
+    bool applying_ = false;
     StatusMessage* status_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <cstdlib>
 
 #include "window/first_frame.h"
 #include "window/machine_window.h"
@@ -13,6 +14,22 @@ QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+// While the toolkit opens its display: what it says is held back, and a failure ends the
+// program with one sentence instead of the toolkit's abort and its advice to reinstall.
+QStringList startupMessages;
+
+void startupMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtFatalMsg) {
+        startupMessages << text;
+        return;
+    }
+    std::fputs(
+        "vilkara: no display to open the window on; run it in a desktop session "
+        "(DISPLAY or WAYLAND_DISPLAY) or under Xvfb\n",
+        stderr);
+    std::_Exit(1);
 }
 
 }  // namespace
@@ -42,7 +59,12 @@ int main(int argc, char** argv) {
         parser.showHelp();
     }
 
+    qInstallMessageHandler(startupMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
+    for (const QString& text : std::as_const(startupMessages)) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "vilkara: unexpected argument '%s'\nTry 'vilkara --help'.\n",

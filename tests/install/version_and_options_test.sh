@@ -21,6 +21,17 @@ for want in "Usage: $program [options]" "--version" "--help-all" "vilkara(6)"; d
     grep -qF -- "$want" <<<"$out" || fail "--help lacks '$want': $out"
 done
 
+# Any other start needs a display: without one it ends with status 1 and one sentence, not the
+# toolkit's abort.
+if err=$("${nodisplay[@]}" timeout 30 "$program" 2>&1 >/dev/null); then
+    fail "the program started without a display"
+else
+    status=$?
+fi
+[ $status -eq 1 ] || fail "without a display the program ended with status $status: $err"
+[ "$(wc -l <<<"$err")" -eq 1 ] || fail "without a display the program said more than one line: $err"
+grep -q "^vilkara: no display" <<<"$err" || fail "without a display the program said: $err"
+
 # Refusals come once the toolkit has taken its own options, so these get a platform.
 for args in "--fullscreen" "-x" "somefile" "-platform offscreen extra"; do
     # shellcheck disable=SC2086

@@ -55,7 +55,7 @@ test('a whole hand by keyboard only', async () => {
     const seats = await page.$$eval('#hand img', (imgs) => imgs.filter((i) => !i.hidden).map((i) => i.alt));
     assert.equal(seats.length, 5, 'the five cards are read in seat order');
     assert.equal((await page.$eval('#cmdlukitse1', (e) => e.getAttribute('aria-label'))).toLowerCase(),
-                 `lock 1: ${seats[0]}`.toLowerCase(), 'Lock 1 says the card in seat 1');
+                 `lock1: ${seats[0]}`.toLowerCase(), 'Lock 1 says its caption and the card in seat 1');
 
     // Draw at a moment that wins, so the hand goes on to a double-up.
     const script = [{ click: 'menudeal' }, { click: 'cmdinsert1' }, { click: 'cmdinsert4' },
@@ -94,6 +94,49 @@ test('a whole hand by keyboard only', async () => {
     assert.ok(!s.menus.menustop, 'Stop ended the game');
     assert.equal(Math.round(Number(s.labels.lblrahaa.caption) * 10000), paid.wallet + paid.credits,
                  'and the wallet shows everything that was in the machine');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+// Random keys, as a player could press them: the focus lands on a coin, Pay, Bet, Double, Small
+// or Big only when the player puts it there (Tab, or a key that several usable buttons share).
+test('random keys never move the focus on their own onto money or a gamble', async () => {
+  const page = await open(shared.browser, shared.server.url);
+  const money = new Set(['cmdinsert1', 'cmdinsert2', 'cmdinsert3', 'cmdinsert4', 'cmdvoitto',
+                         'cmdpanos', 'cmdtuplaus', 'cmdpieni', 'cmdsuuri']);
+  const keys = [...'eocn12345psbdq', 'Space', 'Enter', 'Tab', 'F2', 'F12', 'advance'];
+  let seed = 20261213;
+  const next = (n) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % n;
+  };
+  try {
+    await page.keyboard.press('F2');
+    let landed = 0;
+    for (let k = 0; k < 600; ++k) {
+      const key = keys[next(keys.length)];
+      const before = await page.evaluate(() => document.activeElement?.id ?? '');
+      let playerMoves = key === 'Tab';
+      if (key === 'advance') {
+        await page.evaluate((ms) => window.vilkara.advance(ms), [50, 400, 1500, 70000][next(4)]);
+      } else {
+        if (key.length === 1) {
+          // A key shared by several usable buttons moves the focus among them: the player's move.
+          playerMoves = await page.evaluate((letter) => [...document.querySelectorAll('#client .button')]
+            .filter((b) => !b.disabled && !b.hidden && b.getAttribute('aria-keyshortcuts')?.endsWith(` ${letter.toUpperCase()}`))
+            .length > 1, key);
+        }
+        await page.keyboard.press(key);
+      }
+      const after = await page.evaluate(() => document.activeElement?.id ?? '');
+      if (money.has(after)) ++landed;
+      if (!playerMoves && after !== before) {
+        assert.ok(!money.has(after), `key ${k} (${key}) moved the focus on its own to ${after}`);
+      }
+    }
+    assert.ok(landed > 0, 'the run put the focus on a money button at least once');
     assert.deepEqual(page.errors, []);
   } finally {
     await page.close();

@@ -74,7 +74,7 @@ export function readDom(page) {
       out.buttons[e.id] = { back: colour(e), enabled: !e.disabled, visible: shown(e) };
     }
     for (const e of document.querySelectorAll('#client .label')) {
-      out.labels[e.id] = { back: colour(e), caption: e.textContent, visible: shown(e) };
+      out.labels[e.id] = { back: colour(e), caption: e.querySelector('.caption').textContent, visible: shown(e) };
     }
     for (const e of document.querySelectorAll('#client .picture')) {
       out.pictures[e.id] = { left: Math.round(parseFloat(getComputedStyle(e).left)), visible: shown(e) };

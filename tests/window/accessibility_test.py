@@ -142,7 +142,7 @@ def main():
                  "the status after the deal")
 
         locks = [wait_for(lambda s=seat: next(n for n in descendants(frame)
-                                              if n.name.startswith("Lock %d" % s)
+                                              if n.name.startswith("Lock%d" % s)
                                               and n.getRole() == pyatspi.ROLE_CHECK_BOX),
                           "lock button %d" % seat) for seat in range(1, 6)]
         for seat in (2, 4):
@@ -151,8 +151,8 @@ def main():
                  "the status after two locks")
 
         # The hand in seat order, as tabbing through Lock 1 to Lock 5 reads it.
-        expected = ["Lock 1: joker", "Lock 2: queen of spades", "Lock 3: ace of diamonds",
-                    "Lock 4: ace of clubs", "Lock 5: ace of spades"]
+        expected = ["Lock1: joker", "Lock2: queen of spades", "Lock3: ace of diamonds",
+                    "Lock4: ace of clubs", "Lock5: ace of spades"]
         check([lock.name for lock in locks] == expected,
               "lock names %r" % [lock.name for lock in locks])
         held = [lock.getState().contains(pyatspi.STATE_CHECKED) for lock in locks]
@@ -176,8 +176,8 @@ def main():
             states = node.getState()
             return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
 
-        shown = [n for n in descendants(frame) if on_screen(n)]
-        reachable = {(n.getRole(), n.name) for n in shown if believed(n)}
+        on_show = [n for n in descendants(frame) if on_screen(n)]
+        reachable = {(n.getRole(), n.name) for n in on_show if believed(n)}
         pay_rows = ["Five of a kind: 4.00 euros", "Straight flush: 3.00 euros",
                     "Four of a kind: 2.00 euros", "Full house: 1.60 euros", "Flush: 1.20 euros",
                     "Straight: 0.80 euros", "Three of a kind: 0.40 euros", "Two pairs: 0.40 euros"]
@@ -186,7 +186,7 @@ def main():
                    "Bet: 0.20 euros", "Time left 15 minutes 0 seconds"] + pay_rows]
         wanted += [(pyatspi.ROLE_PUSH_BUTTON, coin) for coin in
                    ["Drop 2 Euros", "Drop 1 Euro", "Drop 50 Cents", "Drop 20 Cents", "Deal"]]
-        cards = {n.name for n in shown if n.getRole() == pyatspi.ROLE_IMAGE and believed(n)}
+        cards = {n.name for n in on_show if n.getRole() == pyatspi.ROLE_IMAGE and believed(n)}
         for role, name in wanted:
             check((role, name) in reachable, "%s is reachable after the deal" % name)
         for card in ["Joker", "Queen of spades", "Ace of diamonds", "Ace of clubs", "Ace of spades"]:

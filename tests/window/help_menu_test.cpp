@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/help.h"
+#include "midend/help.h"
 #include "window/machine_window.h"
 
 using namespace vilkara;

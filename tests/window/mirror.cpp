@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/spoken.h"
-#include "ui/status.h"
 #include "window/control_widgets.h"
 
 namespace vilkara::testing {
@@ -33,10 +31,12 @@ std::string textProblem(ControlId id, const QString& shown, const std::string& c
 
 }  // namespace
 
-std::string mirrorProblem(const qt::MachineWindow& window) {
+std::string mirrorProblem(qt::MachineWindow& window) {
     const frmvl& m = window.machine();
+    Midend& midend = window.midend();
     for (const ControlId id : kAllControls) {
         const Control& c = m.control(id);
+        const ControlView v = midend.view(id);
         if (c.kind == ControlKind::Menu) {
             const QAction* action = window.actionFor(id);
             if (!action) return name(id) + " has no action";
@@ -69,14 +69,14 @@ std::string mirrorProblem(const qt::MachineWindow& window) {
             const auto* b = static_cast<const QPushButton*>(w);
             if (auto bad = textProblem(id, b->text(), c.caption); !bad.empty()) return bad;
             if (b->palette().color(QPalette::Button) != colour(c.back) ||
-                b->palette().color(QPalette::ButtonText) != colour(c.fore)) {
+                b->palette().color(QPalette::ButtonText) != colour(v.text)) {
                 return name(id) + ": button colours";
             }
-            if (accessibleName(b).toStdString() != spokenName(m, id)) {
+            if (accessibleName(b).toStdString() != v.spoken) {
                 return name(id) + " is said \"" + accessibleName(b).toStdString() + "\"";
             }
-            if (const std::optional<bool> held = heldState(m, id)) {
-                if (!b->isCheckable() || b->isChecked() != *held) return name(id) + ": checked";
+            if (v.held) {
+                if (!b->isCheckable() || b->isChecked() != *v.held) return name(id) + ": checked";
             }
         } else if (c.kind == ControlKind::Label) {
             const auto* l = static_cast<const QLabel*>(w);
@@ -85,12 +85,12 @@ std::string mirrorProblem(const qt::MachineWindow& window) {
                 l->palette().color(QPalette::WindowText) != colour(c.fore)) {
                 return name(id) + ": label colours";
             }
-            if (accessibleName(l).toStdString() != spokenName(m, id)) {
+            if (accessibleName(l).toStdString() != v.spoken) {
                 return name(id) + " is said \"" + accessibleName(l).toStdString() + "\"";
             }
         }
     }
-    if (window.statusMessage()->text().toStdString() != statusLine(m)) {
+    if (window.statusMessage()->text().toStdString() != midend.status()) {
         return "the status line reads \"" + window.statusMessage()->text().toStdString() + "\"";
     }
     return {};

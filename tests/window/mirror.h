@@ -12,6 +12,6 @@ namespace vilkara::testing {
 // The first widget or command that differs from its control (place, visibility, enabled state,
 // caption, colours, name, spoken name, checked state) or the status line, said as a sentence;
 // "" when every one matches.
-std::string mirrorProblem(const qt::MachineWindow& window);
+std::string mirrorProblem(qt::MachineWindow& window);
 
 }  // namespace vilkara::testing

@@ -25,6 +25,7 @@
 #include <random>
 #include <string>
 
+#include "midend/readings.h"
 #include "mirror.h"
 #include "random_play.h"
 #include "window/control_widgets.h"
@@ -74,6 +75,11 @@ Input clickOf(Id id) {
 
 std::string describe(const Expected& e) {
     return e ? random_play::describe(*e) : std::string("nothing");
+}
+
+QChar accessKey(const std::string& caption) {
+    const char key = accessKeyOf(caption);
+    return key ? QChar::fromLatin1(key) : QChar();
 }
 
 Qt::Key keyOf(QChar accessKey) {
@@ -227,7 +233,7 @@ class Player {
             // A held key, most often that of a usable button.
             const std::optional<Id> button = chooseButton();
             const bool own = button && uniform() < 0.8;
-            const Qt::Key k = own ? keyOf(qt::accessKey(m().control(*button).caption))
+            const Qt::Key k = own ? keyOf(accessKey(m().control(*button).caption))
                                   : static_cast<Qt::Key>(Qt::Key_A + below(26));
             const double which = uniform();
             const Qt::Key held = which < 0.2 ? Qt::Key_Space : which < 0.25 ? Qt::Key_F12 : k;
@@ -248,7 +254,7 @@ class Player {
         if (how < 0.5) return hold(*button, chooseAdvance(), uniform() < 0.7);
         const QWidget* focused = QApplication::focusWidget();
         if (how < 0.6 && focused == window_.widgetFor(*button)) return key(Qt::Key_Space, false);
-        const Qt::Key k = keyOf(qt::accessKey(m().control(*button).caption));
+        const Qt::Key k = keyOf(accessKey(m().control(*button).caption));
         return key(k, how < 0.8);
     }
 
@@ -376,14 +382,14 @@ class Player {
             const QChar c = letter ? QChar(u'a' + (k - Qt::Key_A)) : QChar(u'0' + (k - Qt::Key_0));
             std::vector<Id> hits;
             for (const ControlId id : kAllControls) {
-                if (usable(m(), id) && qt::accessKey(m().control(id).caption) == c) {
+                if (usable(m(), id) && accessKey(m().control(id).caption) == c) {
                     hits.push_back(id);
                 }
             }
             if (hits.size() == 1) expected = clickOf(hits.front());
         }
-        // Space clicks the focused button, with Alt too, as the toolkit's buttons do.
-        if (k == Qt::Key_Space && focused) {
+        // Space and Enter click the focused button, with Alt too.
+        if ((k == Qt::Key_Space || k == Qt::Key_Return) && focused) {
             if (const auto id = frmvl::findControl(focused->objectName().toStdString())) {
                 if (usable(m(), *id)) expected = clickOf(*id);
             }
@@ -416,8 +422,21 @@ class Player {
         recent_.push_back(std::to_string(++events_) + ": " + what);
 
         const bool wasRunning = running();
+        QWidget* focusedBefore = QApplication::focusWidget();
         send();
         QCoreApplication::processEvents();
+        // Only the player moves the focus onto a coin, Pay, Bet, Double, Small or Big: by Tab, by
+        // pointing, or by a key that several usable buttons share.
+        const bool playerMovesFocus =
+            means == Means::Mouse ||
+            ((means == Means::AltKey || means == Means::PlainKey) && !expected);
+        QWidget* focusedAfter = QApplication::focusWidget();
+        if (!playerMovesFocus && focusedAfter != focusedBefore && focusedAfter) {
+            const auto id = frmvl::findControl(focusedAfter->objectName().toStdString());
+            if (id && takesFocusOnlyFromPlayer(*id)) {
+                return "the focus moved on its own to " + name(*id);
+            }
+        }
         // A click on File, a disabled item, or Space or Return on the menu bar (which keeps the
         // keyboard after Escape) leaves the menu open: Escape closes it, as a player would.
         for (int escapes = 0; QWidget* popup = QApplication::activePopupWidget(); ++escapes) {

@@ -12,6 +12,7 @@
 #include "cards/classify.h"
 #include "cards/pay_table.h"
 #include "frmvl.h"
+#include "midend/readings.h"
 #include "state/numbertext.h"
 #include "state/stakes.h"
 #include "ui/card_faces.h"
@@ -290,8 +291,9 @@ class Runner {
         const std::int64_t remainingBefore = remaining(m);
         const bool clockRan = m.Timer13.enabled;
         const std::int64_t clockDue = m.Timer13.due;
-        std::array<bool, 6> lockedBefore{};
-        for (int p = 1; p <= 5; ++p) lockedBefore[p] = m.control(kLockLabels.number(p)).visible;
+        std::array<bool, 6> lockedBefore{};  // by position, 1..5
+        for (int p = 1; p <= 5; ++p)
+            lockedBefore[p] = read(m).held[static_cast<std::size_t>(p - 1)];
 
         Currency expected = before;
         if (input.kind == Input::Kind::Advance) {
@@ -451,7 +453,7 @@ class Runner {
             case Id::cmdlukitse5: {
                 ++coverage_.locks;
                 const int p = static_cast<int>(id) - static_cast<int>(Id::cmdlukitse1) + 1;
-                if (m.control(kLockLabels.number(p)).visible == lockedBefore[p]) {
+                if (read(m).held[static_cast<std::size_t>(p - 1)] == lockedBefore[p]) {
                     return "Lock " + std::to_string(p) + " did not toggle its LOCKED label";
                 }
                 break;
@@ -562,6 +564,23 @@ class Runner {
         if (!started_) {
             if (anyUsableButton(m)) return "a button is usable before the first New Game";
             return {};
+        }
+
+        // The amounts on show are the money the readings name, so the screen, the status line
+        // and a screen reader say the same.
+        const Readings reading = read(m);
+        const std::pair<ControlId, Currency> shownAmounts[] = {
+            {ControlId::lblrahaa,
+             reading.phase == Phase::GameOver ? reading.leaving : reading.wallet},
+            {ControlId::lblpelit, reading.credits},
+            {ControlId::lblvoitot, reading.winnings},
+            {ControlId::lblpanos, reading.bet},
+        };
+        for (const auto& [label, amount] : shownAmounts) {
+            if (m.control(label).visible && amountShown(m.control(label).caption) != amount) {
+                return std::string(frmvl::controlName(label)) + " shows \"" +
+                       m.control(label).caption + "\" but the reading is " + numbertext(amount);
+            }
         }
 
         // The controls agree with each other.

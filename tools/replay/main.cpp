@@ -15,13 +15,13 @@
 #include <variant>
 #include <vector>
 
-#include "frmvl.h"
-#include "machine_state.h"
+#include "midend/json/state_json.h"
+#include "midend/midend.h"
 #include "script_reader.h"
 
 namespace {
 
-using vilkara::frmvl;
+using vilkara::Midend;
 using namespace vilkara::replay;
 
 constexpr int kBadInput = 2;
@@ -52,8 +52,8 @@ std::optional<std::vector<double>> readRandomFile(const std::string& path) {
     return values;
 }
 
-void printState(const frmvl& machine) {
-    std::cout << vilkara::machineState(machine).dump() << '\n' << std::flush;
+void printState(Midend& midend) {
+    std::cout << vilkara::machineState(midend).dump() << '\n' << std::flush;
 }
 
 int usage() {
@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
         if (!values) return kBadInput;
         random = std::make_unique<vilkara::ScriptedRandom>(std::move(*values));
     }
-    frmvl machine(std::move(random));
-    if (first) printState(machine);
+    Midend midend(std::move(random));
+    const vilkara::frmvl& machine = midend.machine();
+    if (first) printState(midend);
 
     ScriptReader script(std::cin);
     while (const auto line = script.next(machine)) {
@@ -96,11 +97,11 @@ int main(int argc, char** argv) {
         }
         try {
             if (const auto* click = std::get_if<Click>(&line->input)) {
-                machine.click(click->id);
+                midend.click(click->id);
             } else {
-                machine.advance(std::get<Advance>(line->input).ms);
+                midend.advance(std::get<Advance>(line->input).ms);
             }
-            printState(machine);
+            printState(midend);
         } catch (const std::exception& e) {
             // A scripted generator that runs dry ends the replay: what follows would be made up.
             std::cerr << "replay: line " << line->number << ": " << e.what() << "\n";

@@ -1,4 +1,4 @@
-#include "ui/status.h"
+#include "midend/status.h"
 
 #include <functional>
 
@@ -16,11 +16,6 @@ const std::initializer_list<int> kFullHouse = {1, 14, 27, 2, 15};
 
 class Status : public Machine {
   protected:
-    void fresh() {
-        auto scripted = std::make_unique<ScriptedRandom>(std::vector<double>{});
-        script = scripted.get();
-        f = std::make_unique<frmvl>(std::move(scripted));
-    }
     void holdWhole(std::initializer_list<int> deal) { playHand(deal, {1, 2, 3, 4, 5}, {}); }
     void dealFrom(std::initializer_list<int> coinsIn, std::initializer_list<int> deal) {
         newGame();
@@ -84,7 +79,7 @@ TEST_F(Status, SaysWhatHappenedAndWhatComesNextInEveryPhase) {
         {"time up mid-hand",
          [&] {
              dealFrom({1}, kNothing);
-             m().advance(901'000);
+             mid().advance(901'000);
          },
          "Time is up: finish this hand"},
         {"card face down",
@@ -156,16 +151,16 @@ TEST_F(Status, SaysWhatHappenedAndWhatComesNextInEveryPhase) {
          [&] {
              newGame();
              coins({1, 3});
-             m().advance(901'000);
+             mid().advance(901'000);
          },
          "Game over: you leave with 10,00 \u20ac; F2 starts a new game"},
         {"game over by time after the hand in play",
          [&] {
              dealFrom({1}, kNothing);
-             m().advance(901'000);
+             mid().advance(901'000);
              for (const Id lock : kLockButtons) click(lock);
              click(Id::cmdjako2);
-             m().advance(1000);
+             mid().advance(1000);
          },
          "Game over: you leave with 9,80 \u20ac; F2 starts a new game"},
         {"game over by Stop",
@@ -189,7 +184,7 @@ TEST_F(Status, SaysWhatHappenedAndWhatComesNextInEveryPhase) {
         SCOPED_TRACE(c.phase);
         fresh();
         c.reach();
-        EXPECT_EQ(statusLine(m()), c.said);
+        EXPECT_EQ(mid().status(), c.said);
     }
 }
 
@@ -214,7 +209,7 @@ TEST_F(Status, NamesEveryWinningHandAndItsWin) {
         newGame();
         coins({1});
         holdWhole(c.hand);
-        EXPECT_EQ(statusLine(m()), std::string(c.said) + ": Pay takes the win, Double gambles it");
+        EXPECT_EQ(mid().status(), std::string(c.said) + ": Pay takes the win, Double gambles it");
     }
 }
 

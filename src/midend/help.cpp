@@ -1,4 +1,4 @@
-#include "ui/help.h"
+#include "midend/help.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,10 @@
 #include "cards/card.h"
 #include "cards/pay_table.h"
 #include "frmvl.h"
+#include "midend/spoken.h"
+#include "midend/status.h"
 #include "state/numbertext.h"
 #include "state/stakes.h"
-#include "ui/spoken.h"
-#include "ui/status.h"
 
 #ifndef VILKARA_VERSION
 #error "VILKARA_VERSION comes from the project's version in CMakeLists.txt"

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "frmvl.h"
+#include "midend/readings.h"
 
 namespace vilkara {
 
@@ -15,13 +16,13 @@ namespace vilkara {
 std::string spokenCaption(std::string_view caption);
 
 // The accessible name of a button or label. Beyond its caption: a lock button says its seat and
-// card ("Lock 2: queen of spades"), an amount its heading and unit ("Credits: 0.80 euros"), the
+// card ("Lock2: queen of spades"), an amount its heading and unit ("Credits: 0.80 euros"), the
 // clock's minutes the whole clock ("Time left 14 minutes 7 seconds", its colon and seconds say
-// nothing of their own), and a pay-table row's name the whole row ("Three of a kind: 0.40
-// euros", its amount and "Eur" say nothing of their own), the lit row that it is the winning hand.
-std::string spokenName(const frmvl& machine, ControlId id);
+// nothing of their own), and a pay-table row its hand and amount ("Three of a kind: 0.40 euros",
+// "Winning hand: ..." when lit; the row's amount and unit say nothing of their own).
+std::string spokenName(const frmvl& machine, const Readings& readings, ControlId id);
 
-// For a lock button, whether its card is held (its LOCKED label shows); empty for other controls.
-std::optional<bool> heldState(const frmvl& machine, ControlId id);
+// For a lock button, whether its card is held; empty for other controls.
+std::optional<bool> heldState(const Readings& readings, ControlId id);
 
 }  // namespace vilkara

@@ -1,8 +1,6 @@
-#include "machine_state.h"
+#include "midend/json/state_json.h"
 
 #include <string>
-
-#include "ui/status.h"
 
 namespace vilkara {
 
@@ -21,7 +19,8 @@ nlohmann::json numbers(const Array& values) {
 
 }  // namespace
 
-nlohmann::json machineState(const frmvl& m) {
+nlohmann::json machineState(Midend& midend) {
+    const frmvl& m = midend.machine();
     nlohmann::json buttons = nlohmann::json::object();
     nlohmann::json labels = nlohmann::json::object();
     nlohmann::json pictures = nlohmann::json::object();
@@ -78,7 +77,7 @@ nlohmann::json machineState(const frmvl& m) {
         {"timers", std::move(timers)},
         {"menus", std::move(menus)},
         {"rng", m.randomTaken()},
-        {"status", statusLine(m)},
+        {"status", midend.status()},
     };
     return state;
 }

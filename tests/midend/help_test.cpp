@@ -1,4 +1,4 @@
-#include "ui/help.h"
+#include "midend/help.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 
 #include "cards/pay_table.h"
 #include "frmvl.h"
+#include "midend/spoken.h"
 #include "state/numbertext.h"
 #include "state/stakes.h"
-#include "ui/spoken.h"
 
 namespace vilkara::testing {
 namespace {

@@ -1,0 +1,214 @@
+#include "midend/midend.h"
+
+#include <algorithm>
+
+#include "midend/colours.h"
+#include "midend/spoken.h"
+#include "midend/status.h"
+#include "ui/card_faces.h"
+
+namespace vilkara {
+
+Midend::Midend(std::unique_ptr<RandomSource> random) : machine_(std::move(random)) {
+    readings_ = read(machine_);
+    status_ = statusLine(machine_, readings_);
+}
+
+// ---- Input ---------------------------------------------------------------------------------
+
+bool Midend::click(ControlId id) {
+    settle();
+    const bool ran = machine_.click(id);
+    settle();
+    return ran;
+}
+
+bool Midend::clickCard(ControlId picture) {
+    settle();
+    const std::optional<int> seat = seatOf(machine_, picture);
+    const bool ran = seat && machine_.click(kLockButtons.number(*seat));
+    settle();
+    return ran;
+}
+
+bool Midend::isAccessKey(char key) const {
+    if (key >= 'A' && key <= 'Z') key = static_cast<char>(key - 'A' + 'a');
+    for (const ControlId id : kButtons) {
+        if (accessKeyOf(machine_.control(id).caption) == key) return true;
+    }
+    return false;
+}
+
+bool Midend::accessKey(char key, bool repeat) {
+    if (key >= 'A' && key <= 'Z') key = static_cast<char>(key - 'A' + 'a');
+    settle();
+    // A held key is one press: it must not deal hand after hand.
+    if (repeat) return false;
+    std::vector<ControlId> usable;
+    for (const ControlId id : kButtons) {
+        if (accessKeyOf(machine_.control(id).caption) == key && machine_.accepts(id)) {
+            usable.push_back(id);
+        }
+    }
+    if (usable.empty()) return false;
+    if (usable.size() == 1) return click(usable.front());
+    // Several usable buttons share the key: it moves the focus among them, as on the desktop.
+    auto at = std::find(usable.begin(), usable.end(), focus_);
+    playerFocused(at == usable.end() || at + 1 == usable.end() ? usable.front() : *(at + 1));
+    return true;
+}
+
+bool Midend::press(Key key, bool repeat) {
+    settle();
+    if (repeat) return false;
+    switch (key) {
+        case Key::Space:
+        case Key::Enter:
+            return focus_ && click(*focus_);
+        case Key::F2:
+            return click(ControlId::menudeal);
+        case Key::F12:
+            return click(ControlId::menupause);
+    }
+    return false;
+}
+
+void Midend::playerFocused(std::optional<ControlId> id) {
+    settle();
+    if (id && !kButtons.contains(*id)) id.reset();
+    focus_ = id;
+    place_.reset();
+    settle();
+}
+
+void Midend::advanceTo(std::int64_t t) {
+    settle();
+    if (t > machine_.now()) machine_.advanceTo(t);
+    settle();
+}
+
+// ---- Settling ------------------------------------------------------------------------------
+
+void Midend::settle() {
+    const Readings before = readings_;
+    readings_ = read(machine_);
+    // The machine keeps no record of a call's outcome: a call that wins leaves the win waiting
+    // or puts it into the credits, one that loses leaves neither.
+    if (before.phase == Phase::CallWaiting && readings_.phase != Phase::CallWaiting &&
+        readings_.callCard != 0) {
+        callWon_ = readings_.winnings > Currency{} || readings_.credits > before.credits;
+    }
+    readings_.callWon = callWon_;
+    applyFocusRule();
+    status_ = statusLine(machine_, readings_);
+}
+
+namespace {
+
+bool samePlace(const Control& a, const Control& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+// When the focused button gives way, the focus goes to the button that stands in its place (the
+// second Deal for the first, and back; a Lock button for itself at the next hand) as soon as that
+// one takes clicks, and to nothing until then. It never goes on its own to a button where Space
+// moves money, changes the stake or gambles: after such a button the focus rests on the machine.
+void Midend::applyFocusRule() {
+    if (readings_.phase == Phase::NoGame || readings_.phase == Phase::GameOver) place_.reset();
+    if (focus_ && !machine_.accepts(*focus_)) {
+        place_ = focus_;
+        focus_.reset();
+    }
+    if (focus_ || !place_) return;
+    const Control& spot = machine_.control(*place_);
+    std::optional<ControlId> standing;
+    for (const ControlId id : kButtons) {
+        const Control& c = machine_.control(id);
+        if (c.visible && samePlace(c, spot)) standing = id;
+        if (standing && machine_.accepts(*standing)) break;
+    }
+    if (!standing || takesFocusOnlyFromPlayer(*standing)) {
+        place_.reset();
+        return;
+    }
+    if (machine_.accepts(*standing)) {
+        focus_ = standing;
+        place_.reset();
+    }
+}
+
+ControlView Midend::viewOf(ControlId id) const {
+    const Control& c = machine_.control(id);
+    ControlView v;
+    v.visible = c.visible;
+    v.enabled = c.enabled;
+    v.caption = c.caption;
+    v.back = c.back;
+    v.text = c.kind == ControlKind::Button ? readableText(c.fore, c.back) : c.fore;
+    v.left = c.left;
+    if (c.kind == ControlKind::Button || c.kind == ControlKind::Label) {
+        v.spoken = spokenName(machine_, readings_, id);
+    }
+    v.held = heldState(readings_, id);
+    return v;
+}
+
+// ---- Output --------------------------------------------------------------------------------
+
+Changes Midend::changes() {
+    settle();
+    Changes out;
+    for (const ControlId id : kAllControls) {
+        const auto k = static_cast<std::size_t>(id);
+        ControlView now = viewOf(id);
+        const ControlView& was = reportedViews_[k];
+        std::uint16_t changed = 0;
+        if (!reported_ || now.visible != was.visible) changed |= ControlChange::Visible;
+        if (!reported_ || now.enabled != was.enabled) changed |= ControlChange::Enabled;
+        if (!reported_ || now.caption != was.caption) changed |= ControlChange::Caption;
+        if (!reported_ || now.back != was.back) changed |= ControlChange::Back;
+        if (!reported_ || now.text != was.text) changed |= ControlChange::Text;
+        if (!reported_ || now.left != was.left) changed |= ControlChange::Left;
+        if (!reported_ || now.spoken != was.spoken) changed |= ControlChange::Spoken;
+        if (!reported_ || now.held != was.held) changed |= ControlChange::Held;
+        if (changed != 0) {
+            reportedViews_[k] = now;
+            out.controls.push_back({id, std::move(now), changed});
+        }
+    }
+    if (!reported_ || focus_ != reportedFocus_) {
+        out.focusChanged = true;
+        out.focus = reportedFocus_ = focus_;
+    }
+    if (!reported_ || status_ != reportedStatus_) {
+        out.statusChanged = true;
+        out.status = reportedStatus_ = status_;
+    }
+    out.exitRequested = machine_.exitRequested();
+    reported_ = true;
+    return out;
+}
+
+const Readings& Midend::readings() {
+    settle();
+    return readings_;
+}
+
+std::optional<ControlId> Midend::focus() {
+    settle();
+    return focus_;
+}
+
+std::string Midend::status() {
+    settle();
+    return status_;
+}
+
+ControlView Midend::view(ControlId id) {
+    settle();
+    return viewOf(id);
+}
+
+}  // namespace vilkara

@@ -1,0 +1,137 @@
+#pragma once
+
+// The one thing a front end talks to. It owns the machine and takes the player's input (a click,
+// an access key, Space or Enter on the focused button, a click on a card, the menu keys), runs
+// the machine's clock to a time the front end gives, and says what changed since it was last
+// asked: the controls, the keyboard focus, the status sentence and the spoken names. A front end
+// applies that to its widgets or elements and decides nothing of its own.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frmvl.h"
+#include "midend/readings.h"
+
+namespace vilkara {
+
+// What a front end shows of one control, as the midend last reported it.
+struct ControlView {
+    bool visible = false, enabled = false;
+    std::string caption;
+    Rgb back;
+    // The caption's colour on its face: the machine's own, or black or white where that would
+    // not read (buttons only).
+    Rgb text;
+    int left = 0;
+    // What a screen reader says for it (buttons and labels); empty says nothing of its own.
+    std::string spoken;
+    // A lock button's card held or not; empty for every other control.
+    std::optional<bool> held;
+
+    bool operator==(const ControlView&) const = default;
+};
+
+struct ControlChange {
+    ControlId id;
+    ControlView now;
+    // Which of its properties differ from the last report (all of them on the first).
+    enum : std::uint16_t {
+        Visible = 1,
+        Enabled = 2,
+        Caption = 4,
+        Back = 8,
+        Text = 16,
+        Left = 32,
+        Spoken = 64,
+        Held = 128,
+    };
+    std::uint16_t changed = 0;
+};
+
+struct Changes {
+    std::vector<ControlChange> controls;
+    // Where the keyboard focus must be now: a button, or none (the machine itself), given when
+    // it differs from the last report.
+    bool focusChanged = false;
+    std::optional<ControlId> focus;
+    bool statusChanged = false;
+    std::string status;
+    bool exitRequested = false;
+};
+
+// Keys that belong to the machine besides the access keys.
+enum class Key : std::uint8_t {
+    Space,  // on the focused button
+    Enter,  // the same as Space
+    F2,     // New Game
+    F12,    // Pause
+};
+
+class Midend {
+  public:
+    explicit Midend(std::unique_ptr<RandomSource> random = std::make_unique<MachineRandom>());
+    Midend(const Midend&) = delete;
+    Midend& operator=(const Midend&) = delete;
+
+    // The machine, for reading; tests may also drive it directly, and the midend catches up
+    // with whatever changed the next time it is asked.
+    frmvl& machine() { return machine_; }
+    const frmvl& machine() const { return machine_; }
+
+    // ---- Input. Each returns whether the machine took it (a handler ran or the focus moved).
+    // A pointer click on a button or a menu command.
+    bool click(ControlId id);
+    // A click or tap on a picture: a card on show locks or unlocks as its Lock button would.
+    bool clickCard(ControlId picture);
+    // A letter or digit, with or without Alt: whether some button has it as its access key is
+    // the front end's question (isAccessKey); the midend clicks the one usable button that has
+    // it, or moves the focus on among several. A held key (repeat) acts once.
+    bool accessKey(char key, bool repeat = false);
+    bool isAccessKey(char key) const;
+    bool press(Key key, bool repeat = false);
+    // The player moved the keyboard focus (Tab, a pointer, a screen reader): to a button, or to
+    // nothing that is the machine's.
+    void playerFocused(std::optional<ControlId> id);
+
+    // ---- Time, in whole milliseconds since the machine started.
+    void advanceTo(std::int64_t t);
+    void advance(std::int64_t ms) { advanceTo(machine_.now() + ms); }
+    std::int64_t now() const { return machine_.now(); }
+    std::optional<std::int64_t> nextDue() const { return machine_.nextDue(); }
+
+    // ---- What changed since the last call; the first call reports everything.
+    Changes changes();
+
+    // ---- The present, named.
+    const Readings& readings();
+    std::optional<ControlId> focus();
+    std::string status();
+    ControlView view(ControlId id);
+
+  private:
+    // Brings the readings, the focus and the sentence up to the machine.
+    void settle();
+    void applyFocusRule();
+    ControlView viewOf(ControlId id) const;
+
+    frmvl machine_;
+    Readings readings_;
+    bool callWon_ = false;
+    std::optional<ControlId> focus_;
+    // Where the focus was when its button gave way: the button that comes to stand there takes
+    // it when it can. Forgotten when the player moves the focus.
+    std::optional<ControlId> place_;
+    std::string status_;
+
+    // As last reported by changes().
+    bool reported_ = false;
+    std::array<ControlView, kControlCount> reportedViews_;
+    std::optional<ControlId> reportedFocus_;
+    std::string reportedStatus_;
+};
+
+}  // namespace vilkara

@@ -1,0 +1,110 @@
+// The shared scenarios (tests/conformance/scenarios.json) played on the real window by Qt's key
+// and mouse events: after every step the focused widget, the status line, the lock buttons, the
+// money and every accessible name must be what the file says.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <algorithm>
+#include <sstream>
+
+#include "conformance/scenarios.h"
+#include "window/machine_window.h"
+
+using namespace vilkara;
+using vilkara::qt::MachineWindow;
+
+namespace {
+
+const std::string kFile = VILKARA_TESTS_DIR "/conformance/scenarios.json";
+
+conformance::Seen seenOn(MachineWindow& window) {
+    conformance::Seen s;
+    QWidget* focused = QApplication::focusWidget();
+    if (qobject_cast<QPushButton*>(focused)) s.focus = focused->objectName().toStdString();
+    s.status = window.statusMessage()->text().toStdString();
+    for (int seat = 1; seat <= 5; ++seat) {
+        s.held[static_cast<std::size_t>(seat - 1)] =
+            static_cast<QPushButton*>(window.widgetFor(kLockButtons.number(seat)))->isChecked();
+    }
+    s.credits = window.machine().credits.units;
+    s.wallet = window.machine().wallet.units;
+    for (const ControlId id : kAllControls) {
+        const ControlKind kind = window.machine().control(id).kind;
+        if (kind != ControlKind::Button && kind != ControlKind::Label) continue;
+        s.spoken[std::string(frmvl::controlName(id))] =
+            window.widgetFor(id)->accessibleName().toStdString();
+    }
+    return s;
+}
+
+Qt::Key keyNamed(const std::string& name) {
+    if (name == "F2") return Qt::Key_F2;
+    if (name == "F12") return Qt::Key_F12;
+    if (name == "Tab") return Qt::Key_Tab;
+    if (name == "Space") return Qt::Key_Space;
+    if (name == "Enter") return Qt::Key_Return;
+    const char c = name[0];
+    if (c >= '0' && c <= '9') return static_cast<Qt::Key>(Qt::Key_0 + (c - '0'));
+    return static_cast<Qt::Key>(Qt::Key_A + (c - 'a'));
+}
+
+void play(MachineWindow& window, const std::string& step) {
+    std::istringstream words(step);
+    std::string verb, what;
+    words >> verb >> what;
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    if (verb == "advance") {
+        window.advance(std::stoll(what));
+    } else if (verb == "click") {
+        QTest::mouseClick(window.widgetFor(*frmvl::findControl(what)), Qt::LeftButton);
+    } else if (verb == "card") {
+        // The card on show in that seat, counted from the left.
+        std::vector<QWidget*> shown;
+        for (const ControlId id : kCardPictures) {
+            if (window.widgetFor(id)->isVisible()) shown.push_back(window.widgetFor(id));
+        }
+        std::sort(shown.begin(), shown.end(),
+                  [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        const auto seat = static_cast<std::size_t>(std::stoi(what));
+        if (seat <= shown.size()) QTest::mouseClick(shown[seat - 1], Qt::LeftButton);
+    } else if (what.starts_with("alt+")) {
+        QTest::keyClick(target, keyNamed(what.substr(4)), Qt::AltModifier);
+    } else {
+        QTest::keyClick(target, keyNamed(what));
+    }
+}
+
+}  // namespace
+
+class ConformanceTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theWindowPlaysEveryScenarioAsWritten() {
+        const nlohmann::json file = conformance::load(kFile);
+        for (const nlohmann::json& scenario : file.at("scenarios")) {
+            const std::string name = scenario.at("name");
+            MachineWindow window(std::make_unique<MachineRandom>(), MachineWindow::Clock::Manual);
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            std::map<std::string, std::string> spokenSoFar;
+            const auto& steps = scenario.at("steps");
+            for (std::size_t k = 0; k < steps.size(); ++k) {
+                const std::string step = steps[k];
+                play(window, step);
+                const std::string bad = conformance::difference(scenario.at("expect").at(k),
+                                                                seenOn(window), spokenSoFar);
+                QVERIFY2(bad.empty(), (name + ", after step " + std::to_string(k + 1) + " \"" +
+                                       step + "\": " + bad)
+                                          .c_str());
+            }
+        }
+    }
+};
+
+QTEST_MAIN(ConformanceTest)
+#include "conformance_test.moc"
