@@ -187,7 +187,11 @@ export function buildControls(inventory, client, menuHolder) {
         fillCaption(element, c.caption);
       } else if (c.kind === 'label') {
         element.firstChild.textContent = c.caption;
-      } else if (c.kind === 'menu' && c.name !== 'menufile') {
+      } else if (c.kind === 'menu' && c.name === 'menufile') {
+        // The menu's title comes with the first changes, as every caption does.
+        element.textContent = c.caption;
+        menu.setAttribute('aria-label', c.caption);
+      } else if (c.kind === 'menu') {
         element.firstChild.textContent = c.caption;
       }
     }
