@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "midend/help.h"
 #include "midend/json/state_json.h"
 #include "midend/midend.h"
 #include "ui/pictures.h"
@@ -205,4 +206,24 @@ EMSCRIPTEN_KEEPALIVE double vk_next_due() {
 EMSCRIPTEN_KEEPALIVE const char* vk_state() {
     return hand(vilkara::machineState(midend()));
 }
+}
+
+// The help, as the window shows it: {"pages": [{"title", "shortcut", "sections": [{"heading",
+// "lines"}]}], "tooltips": {control name: text}}, the pages in the Help menu's order.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vk_help() {
+    json pages = json::array();
+    for (const vilkara::HelpPage& page : vilkara::helpPages()) {
+        json sections = json::array();
+        for (const vilkara::HelpSection& s : page.sections) {
+            sections.push_back({{"heading", s.heading}, {"lines", s.lines}});
+        }
+        pages.push_back({{"title", page.title},
+                         {"shortcut", page.shortcut},
+                         {"sections", std::move(sections)}});
+    }
+    json tips = json::object();
+    for (const ControlId id : vilkara::kButtons) {
+        tips[std::string(frmvl::controlName(id))] = vilkara::toolTip(id);
+    }
+    return hand({{"pages", std::move(pages)}, {"tooltips", std::move(tips)}});
 }

@@ -86,7 +86,7 @@ function buildLine(c) {
   return d;
 }
 
-function buildMenuItem(c) {
+export function buildMenuItem(c) {
   const item = document.createElement('button');
   item.type = 'button';
   item.setAttribute('role', 'menuitem');
@@ -184,7 +184,8 @@ export function buildControls(inventory, client, menuHolder) {
         fillCaption(element, c.caption);
       } else if (c.kind === 'label') {
         element.firstChild.textContent = c.caption;
-      } else if (c.name === 'menufile') {
+      } else if (c.kind === 'menu' && c.name === 'menufile') {
+        // The menu's title comes with the first changes, as every caption does.
         element.textContent = c.caption;
         menu.setAttribute('aria-label', c.caption);
       } else if (c.kind === 'menu') {

@@ -28,5 +28,7 @@ export async function startMachine() {
       return due < 0 ? null : due;
     },
     state: () => JSON.parse(text(m._vk_state())),
+    // The help pages and the buttons' tooltips.
+    help: () => JSON.parse(text(m._vk_help())),
   };
 }

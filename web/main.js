@@ -6,6 +6,7 @@ import { wireInput } from './keys.js';
 import { fitMachine } from './fit.js';
 import { clearFirstScreen, whenReady } from './first-screen.js';
 import { guardLeaving, keepOffline } from './offline.js';
+import { wireHelp } from './help.js';
 
 const manual = new URLSearchParams(location.search).get('clock') === 'manual';
 const frame = document.getElementById('frame');
@@ -109,6 +110,7 @@ function act(input) {
 }
 
 wireInput(view, machine, act);
+wireHelp(machine.help(), view);
 
 fitMachine(view);
 

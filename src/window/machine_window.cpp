@@ -17,6 +17,8 @@
 
 #include "ui/pictures.h"
 #include "window/control_widgets.h"
+#include "window/help_menu.h"
+#include "window/shown_state.h"
 
 #ifdef VILKARA_HAVE_ARTWORK
 #include "artwork.h"
@@ -70,6 +72,8 @@ MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
     installAccessibility();
     buildMenu();
     buildControls();
+    announceShownStates(centralWidget());
+    installHelp(this);
     buildStatusLine();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(qApp, &QApplication::focusChanged, this,
