@@ -92,6 +92,8 @@ export function buildMenuItem(c) {
   item.setAttribute('role', 'menuitem');
   item.tabIndex = -1;
   const caption = document.createElement('span');
+  // The machine's commands take their captions from the midend's first report.
+  if (c.caption !== undefined) caption.textContent = c.caption;
   item.append(caption);
   if (c.shortcut) {
     const key = document.createElement('span');
