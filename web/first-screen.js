@@ -5,6 +5,7 @@
 export function clearFirstScreen() {
   document.getElementById('client').replaceChildren();
   document.getElementById('menuholder').replaceChildren();
+  document.getElementById('helpholder')?.remove();
   document.getElementById('frame').inert = false;
 }
 

@@ -21,6 +21,7 @@ const dom = new JSDOM(readFileSync(template, 'utf8'));
 const { document } = dom.window;
 globalThis.document = document;
 const { buildControls } = await import(pathToFileURL(path.join(stage, 'controls.js')));
+const { wireHelp } = await import(pathToFileURL(path.join(stage, 'help.js')));
 
 const client = document.getElementById('client');
 const menuHolder = document.getElementById('menuholder');
@@ -29,6 +30,9 @@ const view = buildControls(JSON.parse(text(machine._vk_inventory())), client, me
 const first = JSON.parse(text(machine._vk_changes()));
 view.mirror(first.controls);
 document.getElementById('status').textContent = first.status;
+// The Help menu's title beside File, as the live page has it.
+wireHelp(JSON.parse(text(machine._vk_help())), view);
+for (const dialog of document.querySelectorAll('dialog')) dialog.remove();
 
 // Only what shows: hidden pictures would otherwise be fetched, lazy loading being a property
 // jsdom does not write out.
