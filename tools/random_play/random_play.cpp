@@ -285,7 +285,10 @@ class Runner {
 
     // The same intent as a player at the keyboard often gives it: the access key, Tab to the
     // button then Space or Enter, F2 and F12, the card for its Lock button; and now and then a
-    // stray key. (The trainer, switched on and off at random, joins here as one more means.)
+    // stray key.
+    // The hook for the trainer: switched on and off at random, it joins here as one more means,
+    // with an Input::Kind of its own that predict() says what must come of and perform() gives
+    // the midend; every check here holds whether it is on or off.
     Input throughKeyboard(const Input& chosen) {
         if (uniform() < 0.1) return strayInput();
         if (chosen.kind != Input::Kind::Click) return chosen;

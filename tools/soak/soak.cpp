@@ -6,7 +6,7 @@
 // --ci plays exactly as the random-play test does (no month-long waits), to reproduce a failure
 // it reported. --keyboard gives the input through the midend, keys and all, and checks its focus,
 // status sentence and spoken names too. --replay FILE writes the failing machine's inputs, from its
-// start, as the replay tool's JSON lines.
+// start, as the replay tool's JSON lines (with --keyboard, the clicks the keys came to).
 
 #include <chrono>
 #include <cstdint>
