@@ -39,8 +39,9 @@ namespace {
 // is the one place that knows it.
 Phase phaseOf(const frmvl& m) {
     if (!m.minutes) return Phase::NoGame;
-    // The game clock stops for good at game over and for a while in a pause.
-    if (!m.Timer13.enabled && m.paused == 0) return Phase::GameOver;
+    // Stop is on from New Game to game over and nowhere else. (Not the stopped clock: a game
+    // that runs out of money in a hand dealt during a pause ends with `paused` still set.)
+    if (!m.menustop.enabled) return Phase::GameOver;
     if (m.cmdpieni.enabled) return Phase::CallWaiting;
     if (m.cmdlukitse1.enabled) return Phase::Locking;
     if (m.winnings > Currency{}) return Phase::WinWaiting;

@@ -397,6 +397,21 @@ TEST_F(Status, SaysWhatHappenedWhereThePlayerStandsAndWhatComesNext) {
              for (int hand = 0; hand < 10; ++hand) holdWhole(kNothing);
          },
          "Game over, the money ran out. F2 starts a new game"},
+        // The last hand dealt during a pause: "Paused!" stays up, but F12 can no longer resume.
+        {"game over by running out during a pause",
+         [&] {
+             newGame();
+             coins({1, 1, 1, 1, 2, 4, 4, 4, 4});
+             setStake(eur(1.0));
+             for (int hand = 0; hand < 9; ++hand) holdWhole(kNothing);
+             setStake(eur(0.2));
+             for (int hand = 0; hand < 4; ++hand) holdWhole(kNothing);
+             coins({4});  // the last 0.20: a pause without Bet leaves Deal usable
+             ASSERT_TRUE(click(Id::menupause));
+             holdWhole(kNothing);
+             ASSERT_EQ(m().paused, 1);
+         },
+         "Game over, the money ran out. F2 starts a new game"},
 
         {"F5 while locking",
          [&] {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -51,6 +52,39 @@ TEST_P(RandomPlay, KeepsEveryInvariantThroughManyWholeGames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomPlay, ::testing::ValuesIn(kSeeds));
+
+// The same player at the keyboard: its input goes through the midend (access keys, Tab, Space and
+// Enter on the focus, F2, F12, clicks on the cards, stray and held keys) and the midend's focus,
+// sentence and spoken names are checked after every step as well. Fewer steps: each one asks the
+// midend for its changes.
+constexpr std::uint64_t kKeyboardSeeds[] = {1, 2};
+constexpr std::uint64_t kKeyboardSteps = 15'000;
+
+class KeyboardPlay : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(KeyboardPlay, KeepsEveryInvariantAndTheFocusRule) {
+    Options options;
+    options.seed = GetParam();
+    options.keyboard = true;
+    options.steps = std::min(stepsPerSeed(), kKeyboardSteps);
+    const Result result = play(options);
+    std::cout << "seed " << GetParam() << " covered " << summary(result.coverage) << '\n';
+    ASSERT_FALSE(result.failure) << result.failure->report()
+                                 << "  to replay: soak --ci --keyboard --seed " << GetParam()
+                                 << " --steps " << result.failure->step << " --replay FILE\n";
+
+    if (options.steps < kKeyboardSteps) return;
+    const Coverage& c = result.coverage;
+    EXPECT_GT(c.games, 40U);
+    EXPECT_GT(c.hands, 400U);
+    EXPECT_GT(c.doubleUps, 30U);
+    EXPECT_GT(c.pauses, 30U);
+    EXPECT_GT(c.keyClicks, 2000U);
+    EXPECT_GT(c.cardClicks, 300U);
+    EXPECT_GT(c.focusMoves, 1000U);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, KeyboardPlay, ::testing::ValuesIn(kKeyboardSeeds));
 
 }  // namespace
 }  // namespace vilkara::random_play

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "cards/pay_table.h"
 #include "frmvl.h"
 #include "midend/readings.h"
+#include "midend/spoken.h"
+#include "midend/status.h"
 #include "state/numbertext.h"
 #include "state/stakes.h"
 #include "ui/card_faces.h"
@@ -115,10 +118,6 @@ class Runner {
         Result result;
         for (std::uint64_t s = 1; s <= options_.steps; ++s) {
             const Input input = choose();
-            if (options_.keepLog &&
-                (input.kind == Input::Kind::Advance || isCommand(*m_, input.id))) {
-                log_.push_back(input);
-            }
             remember(s, input);
             const std::string broken = step(input);
             ++coverage_.steps;
@@ -132,6 +131,7 @@ class Runner {
                     line += std::to_string(r.step);
                     line += ' ';
                     line += describe(r.input);
+                    if (!r.did.empty()) line += ": " + r.did;
                     if (r.refused) line += " (refused)";
                     f.recent.push_back(std::move(line));
                 }
@@ -161,6 +161,7 @@ class Runner {
         return broken;
     }
     const frmvl& machine() const { return *m_; }
+    Midend* midend() { return midend_.get(); }
     Coverage coverage() const {
         Coverage c = coverage_;
         c.virtualMs += m_->now();
@@ -171,7 +172,13 @@ class Runner {
   private:
     void startProgram() {
         if (m_) coverage_.virtualMs += m_->now();
-        m_ = std::make_unique<frmvl>();
+        if (options_.keyboard) {
+            midend_ = std::make_unique<Midend>();
+            m_ = &midend_->machine();
+        } else {
+            own_ = std::make_unique<frmvl>();
+            m_ = own_.get();
+        }
         started_ = over_ = false;
         stake_ = pending_ = Currency{};
         finalTotal_.clear();
@@ -181,7 +188,7 @@ class Runner {
 
     void remember(std::uint64_t s, const Input& input) {
         if (recent_.size() == kRecent) recent_.pop_front();
-        recent_.push_back(Recent{s, input, false});
+        recent_.push_back(Recent{s, input, false, {}});
     }
 
     double uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
@@ -225,6 +232,92 @@ class Runner {
     Input advanceBy(std::int64_t t) { return Input{Input::Kind::Advance, Id{}, t}; }
 
     Input choose() {
+        const Input chosen = chooseForMachine();
+        return options_.keyboard ? throughKeyboard(chosen) : chosen;
+    }
+
+    char randomKeyLetter() {
+        static constexpr std::string_view kKeys = "0123456789abcdefghijklmnopqrstuvwxyz";
+        const char c = kKeys[std::uniform_int_distribution<std::size_t>(0, kKeys.size() - 1)(rng_)];
+        return uniform() < 0.3 ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    }
+
+    Input key(char letter, bool repeat) {
+        Input in{Input::Kind::AccessKey, Id{}, 0};
+        in.letter = letter;
+        in.repeat = repeat;
+        in.alt = uniform() < 0.5;
+        return in;
+    }
+    Input press(Key k, bool repeat) {
+        Input in{Input::Kind::Press, Id{}, 0};
+        in.key = k;
+        in.repeat = repeat;
+        return in;
+    }
+    static Input tab() { return Input{Input::Kind::Tab, Id{}, 0}; }
+    static Input focusOn(std::optional<Id> id) {
+        Input in{Input::Kind::Focus, id.value_or(Id{}), 0};
+        in.toNothing = !id;
+        return in;
+    }
+    static Input onPicture(Id id) { return Input{Input::Kind::Card, id, 0}; }
+
+    // A key pressed for nothing in particular: any letter or digit, Space or Enter on whatever
+    // has the focus, Tab, a held key, a click on any card, the focus put anywhere.
+    Input strayInput() {
+        const double s = uniform();
+        if (s < 0.3) return key(randomKeyLetter(), uniform() < 0.1);
+        if (s < 0.55) return press(uniform() < 0.5 ? Key::Space : Key::Enter, uniform() < 0.1);
+        if (s < 0.7) return tab();
+        if (s < 0.8) {
+            return onPicture(uniform() < 0.8
+                                 ? cardPicture(std::uniform_int_distribution<int>(1, 53)(rng_))
+                                 : static_cast<Id>(std::uniform_int_distribution<int>(
+                                       0, kControlCount - 1)(rng_)));
+        }
+        if (s < 0.9) {
+            if (uniform() < 0.1) return focusOn(std::nullopt);
+            return focusOn(kButtons[std::uniform_int_distribution<int>(0, 15)(rng_)]);
+        }
+        return press(uniform() < 0.05 ? Key::F2 : Key::F12, uniform() < 0.3);
+    }
+
+    // The same intent as a player at the keyboard often gives it: the access key, Tab to the
+    // button then Space or Enter, F2 and F12, the card for its Lock button; and now and then a
+    // stray key.
+    // The hook for the trainer: switched on and off at random, it joins here as one more means,
+    // with an Input::Kind of its own that predict() says what must come of and perform() gives
+    // the midend; every check here holds whether it is on or off.
+    Input throughKeyboard(const Input& chosen) {
+        if (uniform() < 0.1) return strayInput();
+        if (chosen.kind != Input::Kind::Click) return chosen;
+        const Id id = chosen.id;
+        const double how = uniform();
+        if (id == Id::menudeal || id == Id::menupause) {
+            if (how < 0.6) return press(id == Id::menudeal ? Key::F2 : Key::F12, false);
+            return chosen;
+        }
+        if (!kButtons.contains(id)) return chosen;
+        if (how < 0.3) {
+            if (const char letter = accessKeyOf(m_->control(id).caption)) {
+                return key(uniform() < 0.3 ? static_cast<char>(std::toupper(letter)) : letter,
+                           false);
+            }
+        }
+        if (how < 0.6) {
+            if (midend_->focus() == id)
+                return press(uniform() < 0.5 ? Key::Space : Key::Enter, false);
+            return uniform() < 0.2 ? focusOn(id) : tab();
+        }
+        if (how < 0.8 && kLockButtons.contains(id)) {
+            const int code = m_->hand[kLockButtons.indexOf(id) + 1];
+            if (code >= 1 && code <= 53) return onPicture(cardPicture(code));
+        }
+        return chosen;
+    }
+
+    Input chooseForMachine() {
         const double r = uniform();
         // Anything at all, usable or not: labels, pictures, hidden and disabled buttons.
         if (r < 0.06) {
@@ -278,9 +371,378 @@ class Runner {
         return advanceBy(chooseAdvance());
     }
 
-    // Applies one input and returns what broke, or "" when every invariant holds.
+    // ---- Through the midend ---------------------------------------------------------------
+
+    // What an input must come to, by the referee's own reading of the midend's rules: a click or
+    // an advance for the machine, the player's own move of the focus, or nothing at all.
+    struct Effect {
+        std::optional<Input> machine;
+        bool movesFocus = false;
+        // With movesFocus: where the focus must rest after it; empty when the rule may still
+        // move it (a button that takes no click now hands it on, or keeps it for later).
+        bool exact = false;
+        std::optional<Id> focus;
+    };
+
+    static bool movesMoney(Id id) {
+        // Coins, Pay, Bet, Double, Small, Big: Space there moves money, changes the stake or
+        // gambles, so only the player may put the focus on them.
+        static constexpr Id kMoney[] = {Id::cmdinsert1, Id::cmdinsert2, Id::cmdinsert3,
+                                        Id::cmdinsert4, Id::cmdvoitto,  Id::cmdpanos,
+                                        Id::cmdtuplaus, Id::cmdpieni,   Id::cmdsuuri};
+        return std::find(std::begin(kMoney), std::end(kMoney), id) != std::end(kMoney);
+    }
+
+    // The seat (0..4) where a card picture shows, if `id` is one on show.
+    std::optional<int> seatShowing(Id id) const {
+        for (int code = 1; code <= 53; ++code) {
+            if (cardPicture(code) != id) continue;
+            const Control& picture = m_->control(id);
+            if (!picture.visible) return std::nullopt;
+            for (int s = 0; s < 5; ++s) {
+                if (picture.left == kCardSlotLefts[static_cast<std::size_t>(s)]) return s;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The buttons Tab walks: those that take a click, in tab order.
+    std::vector<Id> tabOrder() const {
+        std::vector<Id> order;
+        for (const Id id : kButtons) {
+            if (usable(*m_, id)) order.push_back(id);
+        }
+        std::sort(order.begin(), order.end(),
+                  [&](Id a, Id b) { return m_->control(a).tabIndex < m_->control(b).tabIndex; });
+        return order;
+    }
+
+    std::optional<Id> tabbedFrom(std::optional<Id> focus) const {
+        const std::vector<Id> order = tabOrder();
+        if (order.empty()) return focus;
+        const int at = focus ? m_->control(*focus).tabIndex : -1;
+        for (const Id id : order) {
+            if (m_->control(id).tabIndex > at) return id;
+        }
+        return order.front();
+    }
+
+    static Input clickOn(Id id) { return Input{Input::Kind::Click, id, 0}; }
+
+    Effect predict(const Input& input, std::optional<Id> focus) const {
+        Effect e;
+        switch (input.kind) {
+            case Input::Kind::Click:
+            case Input::Kind::Advance:
+                e.machine = input;
+                break;
+            case Input::Kind::Card:
+                if (const auto seat = seatShowing(input.id)) {
+                    e.machine = clickOn(kLockButtons[*seat]);
+                }
+                break;
+            case Input::Kind::AccessKey: {
+                // A held key is one press, so it must not deal hand after hand.
+                if (input.repeat) break;
+                const char key =
+                    static_cast<char>(std::tolower(static_cast<unsigned char>(input.letter)));
+                std::vector<Id> having;
+                for (const Id id : kButtons) {
+                    if (usable(*m_, id) && accessKeyOf(m_->control(id).caption) == key) {
+                        having.push_back(id);
+                    }
+                }
+                if (having.size() == 1) e.machine = clickOn(having.front());
+                if (having.size() > 1) {
+                    // Shared by several: the focus moves on among them.
+                    auto at = std::find(having.begin(), having.end(), focus);
+                    e.movesFocus = e.exact = true;
+                    e.focus =
+                        at == having.end() || at + 1 == having.end() ? having.front() : *(at + 1);
+                }
+                break;
+            }
+            case Input::Kind::Press:
+                if (input.repeat) break;
+                if (input.key == Key::F2) e.machine = clickOn(Id::menudeal);
+                if (input.key == Key::F12) e.machine = clickOn(Id::menupause);
+                if ((input.key == Key::Space || input.key == Key::Enter) && focus) {
+                    e.machine = clickOn(*focus);
+                }
+                break;
+            case Input::Kind::Tab:
+                e.movesFocus = e.exact = true;
+                e.focus = tabbedFrom(focus);
+                break;
+            case Input::Kind::Focus:
+                e.movesFocus = true;
+                if (!input.toNothing && kButtons.contains(input.id) && usable(*m_, input.id)) {
+                    e.exact = true;
+                    e.focus = input.id;
+                } else if (input.toNothing) {
+                    e.exact = true;
+                }
+                break;
+        }
+        return e;
+    }
+
+    // Gives the machine `effect`: directly, or as the player's input through the midend.
+    bool perform(const Input& effect) {
+        if (!midend_) {
+            if (effect.kind == Input::Kind::Advance) {
+                m_->advance(effect.ms);
+                return true;
+            }
+            return m_->click(effect.id);
+        }
+        const Input& input = playing_ != nullptr ? *playing_ : effect;
+        switch (input.kind) {
+            case Input::Kind::Click:
+                return midend_->click(input.id);
+            case Input::Kind::Advance:
+                midend_->advance(input.ms);
+                return true;
+            case Input::Kind::Card:
+                return midend_->clickCard(input.id);
+            case Input::Kind::AccessKey:
+                return midend_->accessKey(input.letter, input.repeat);
+            case Input::Kind::Press:
+                return midend_->press(input.key, input.repeat);
+            case Input::Kind::Tab:
+                // The toolkit's part: the midend hears only where the focus went.
+                midend_->playerFocused(tabbedFrom(midend_->focus()));
+                return true;
+            case Input::Kind::Focus:
+                midend_->playerFocused(input.toNothing ? std::nullopt : std::optional(input.id));
+                return true;
+        }
+        return false;
+    }
+
+    // Applies one input of any kind and returns what broke, or "" when every invariant holds.
     std::string step(const Input& input) {
+        if (!midend_) return machineStep(input);
+        const bool keyboardKind = input.kind == Input::Kind::AccessKey ||
+                                  input.kind == Input::Kind::Press ||
+                                  input.kind == Input::Kind::Tab;
+        if (keyboardKind) ++coverage_.keys;
+        if (input.kind == Input::Kind::Card) ++coverage_.cardClicks;
+        const std::optional<Id> focusBefore = midend_->focus();
+        const Effect e = predict(input, focusBefore);
+        if (e.machine) {
+            recent_.back().did =
+                input.kind == Input::Kind::Click || input.kind == Input::Kind::Advance
+                    ? std::string()
+                    : describe(*e.machine);
+        } else if (e.movesFocus) {
+            recent_.back().did = e.exact ? "focus " + focusName(e.focus) : "focus moves";
+        } else {
+            recent_.back().did = "nothing";
+        }
+        if (e.movesFocus) ++coverage_.focusMoves;
+        if (keyboardKind && e.machine && usable(*m_, e.machine->id)) ++coverage_.keyClicks;
+
+        playing_ = &input;
+        std::string broken = e.machine ? machineStep(*e.machine) : quietStep(input, e);
+        playing_ = nullptr;
+        if (!broken.empty()) return broken;
+        return midendProblem(e, focusBefore);
+    }
+
+    static std::string focusName(std::optional<Id> id) {
+        return id ? std::string(frmvl::controlName(*id)) : std::string("nothing");
+    }
+
+    // An input that must click nothing: it leaves the machine exactly as it was.
+    std::string quietStep(const Input& input, const Effect& e) {
+        const Snapshot still = snapshot(*m_);
+        const bool took = perform(input);
+        const bool expected = e.movesFocus;
+        if ((input.kind == Input::Kind::AccessKey || input.kind == Input::Kind::Press ||
+             input.kind == Input::Kind::Card) &&
+            took != expected) {
+            return describe(input) + " returned " + (took ? "true" : "false") + " but should " +
+                   (expected ? "move the focus" : "do nothing");
+        }
+        if (auto d = difference(still, snapshot(*m_)); !d.empty()) {
+            return describe(input) + " should do nothing to the machine but changed " + d;
+        }
+        return checkState();
+    }
+
+    // The midend's own promises after any input: the focus rule, and a front end that applies
+    // only the reported changes shows what the midend says now, in words that agree with the
+    // machine.
+    std::string midendProblem(const Effect& e, std::optional<Id> focusBefore) {
+        const frmvl& m = *m_;
+        const std::optional<Id> focus = midend_->focus();
+        if (focus && !usable(m, *focus)) {
+            return "the focus rests on " + focusName(focus) + ", which takes no click";
+        }
+        if (e.exact && focus != e.focus) {
+            return "the player moved the focus to " + focusName(e.focus) + " but it is on " +
+                   focusName(focus);
+        }
+        if (!e.exact && focus != focusBefore && focus && movesMoney(*focus)) {
+            return "the focus moved on its own from " + focusName(focusBefore) + " to " +
+                   focusName(focus);
+        }
+
+        const Changes changes = midend_->changes();
+        for (const ControlChange& c : changes.controls) {
+            shown_[static_cast<std::size_t>(c.id)] = c.now;
+        }
+        if (changes.focusChanged) shownFocus_ = changes.focus;
+        if (changes.statusChanged) shownStatus_ = changes.status;
+        // An eighth of the controls each step, in turn: every view settles the midend afresh.
+        for (auto k = static_cast<int>(coverage_.steps % 8); k < kControlCount; k += 8) {
+            const auto id = static_cast<Id>(k);
+            if (shown_[static_cast<std::size_t>(k)] != midend_->view(id)) {
+                return "the reported changes leave " + std::string(frmvl::controlName(id)) +
+                       " out of date";
+            }
+        }
+        if (shownFocus_ != focus) return "the reported changes leave the focus out of date";
+        const std::string status = midend_->status();
+        if (shownStatus_ != status) return "the reported changes leave the sentence out of date";
+        if (changes.exitRequested != m.exitRequested()) return "the exit request is not reported";
+
+        const Readings& r = midend_->readings();
+        if (status != statusLine(m, r)) return "the sentence is not the readings' sentence";
+        if (auto bad = spokenProblem(); !bad.empty()) return bad;
+        if (auto bad = sentenceProblem(status); !bad.empty()) return "\"" + status + "\": " + bad;
+        return {};
+    }
+
+    // What a screen reader hears agrees with the machine.
+    std::string spokenProblem() {
+        const frmvl& m = *m_;
+        const Readings& r = midend_->readings();
+        const Currency walletShown =
+            over_ ? amountShown(finalTotal_).value_or(Currency{}) : m.wallet;
+        const std::pair<Id, Currency> amounts[] = {{Id::lblrahaa, walletShown},
+                                                   {Id::lblpelit, m.credits},
+                                                   {Id::lblvoitot, m.winnings},
+                                                   {Id::lblpanos, m.bet}};
+        for (const auto& [label, amount] : amounts) {
+            const std::string said = shown_[static_cast<std::size_t>(label)].spoken;
+            if (!said.ends_with(' ' + twoDecimals(amount, '.') + " euros")) {
+                return std::string(frmvl::controlName(label)) + " is heard as \"" + said +
+                       "\" but holds " + money(amount);
+            }
+        }
+        if (over_ && r.leaving != walletShown) {
+            return "the player leaves with " + money(walletShown) + " but the reading says " +
+                   money(r.leaving);
+        }
+        for (int s = 0; s < 5; ++s) {
+            const Id lock = kLockButtons[s];
+            const ControlView& v = shown_[static_cast<std::size_t>(lock)];
+            const bool locked = m.control(kLockLabels[s]).visible;
+            if (v.held != std::optional(locked) || r.held[static_cast<std::size_t>(s)] != locked) {
+                return std::string(frmvl::controlName(lock)) + " is not heard as " +
+                       (locked ? "held" : "not held");
+            }
+            std::optional<int> code;
+            for (int c = 1; c <= 53 && !code; ++c) {
+                if (seatShowing(cardPicture(c)) == s) code = c;
+            }
+            const std::string caption = spokenCaption(m.control(lock).caption);
+            const std::string expected =
+                code ? caption + ": " + cardNameInSentence(*code) : caption;
+            if (v.spoken != expected) {
+                return std::string(frmvl::controlName(lock)) + " is heard as \"" + v.spoken +
+                       "\", not \"" + expected + "\"";
+            }
+        }
+        return {};
+    }
+
+    static bool has(const std::string& text, std::string_view part) {
+        return text.find(part) != std::string::npos;
+    }
+
+    // The sentence promises only what the machine does.
+    std::string sentenceProblem(const std::string& status) {
+        const frmvl& m = *m_;
+        for (int row = 1; row <= 8; ++row) {
+            const std::string name(kHandNames[static_cast<std::size_t>(row)]);
+            const bool lit = m.control(kPayNames.number(row)).back == kLitRow;
+            if (!lit && (has(status, name + " pays") || has(status, name + ", paid"))) {
+                return "names a winning hand whose row is not lit";
+            }
+            if (has(status, name + " pays ") &&
+                !has(status, name + " pays " + euroText(m.winnings))) {
+                return "names a win other than the " + money(m.winnings) + " waiting";
+            }
+        }
+        int locked = 0;
+        for (const Id label : kLockLabels) locked += m.control(label).visible ? 1 : 0;
+        const bool locking = m.cmdlukitse1.enabled && m.minutes.value_or(0) >= 0;
+        const std::pair<std::string, int> heldSentences[] = {
+            {"Lock the cards to keep", 0}, {"1 card held", 1},  {"2 cards held", 2},
+            {"3 cards held", 3},           {"4 cards held", 4}, {"All five cards held", 5}};
+        for (const auto& [words, count] : heldSentences) {
+            if (status.starts_with(words) && (!locking || locked != count)) {
+                return std::to_string(locked) + " cards are held";
+            }
+        }
+        if (status.starts_with("Time is up") && m.minutes.value_or(0) >= 0) {
+            return "time is not up";
+        }
+        const bool gameOver = has(status, "Game over");
+        if (gameOver != (started_ && over_)) {
+            return over_ ? "the game is over" : "the game runs";
+        }
+        if (gameOver) {
+            const Currency leaving = amountShown(finalTotal_).value_or(Currency{});
+            const std::string expected = leaving == Currency{}
+                                             ? "Game over: all the money is gone"
+                                             : "Game over: you leave with " + euroText(leaving);
+            if (!status.starts_with(expected)) return "the player leaves with " + money(leaving);
+        }
+        if (has(status, ", the call lost") && lastCallWon_) return "the call won";
+        if (has(status, ", the call won") && !lastCallWon_) return "the call lost";
+        if (has(status, "The card was the ") &&
+            !has(status, "The card was the " + cardNameInSentence(m.hand[3]))) {
+            return "names another card than the " + cardName(m.hand[3]);
+        }
+        // Each named button takes a click now.
+        const std::pair<std::string_view, Id> promises[] = {
+            {"F2 starts", Id::menudeal},       {"F12 resumes", Id::menupause},
+            {"Pay takes", Id::cmdvoitto},      {"Double gambles", Id::cmdtuplaus},
+            {"Pay returns", Id::cmdvoitto},    {"Deal plays", Id::cmdjako},
+            {"Bet changes", Id::cmdpanos},     {"Small wins", Id::cmdpieni},
+            {"Big on", Id::cmdsuuri},          {"Deal draws", Id::cmdjako2},
+            {"Deal keeps", Id::cmdjako2},      {"Stop the game ends", Id::menustop},
+            {"then Deal draws", Id::cmdjako2},
+        };
+        for (const auto& [words, id] : promises) {
+            if (has(status, words) && !usable(m, id)) {
+                return "says \"" + std::string(words) + "\" but " +
+                       std::string(frmvl::controlName(id)) + " takes no click";
+            }
+        }
+        if (has(status, "Deal plays a hand at ") &&
+            !has(status, "Deal plays a hand at " + euroText(m.bet))) {
+            return "names another stake than " + money(m.bet);
+        }
+        if (has(status, "Drop a coin")) {
+            bool any = false;
+            for (const Id coin : kCoinButtons) any = any || usable(m, coin);
+            if (!any) return "no coin takes a click";
+        }
+        return {};
+    }
+
+    // Applies one click or advance to the machine (through the midend, as the player's input that
+    // comes to it) and returns what broke, or "" when every invariant holds.
+    std::string machineStep(const Input& input) {
         frmvl& m = *m_;
+        if (options_.keepLog && (input.kind == Input::Kind::Advance || isCommand(m, input.id))) {
+            log_.push_back(input);
+        }
         const Currency before = total(m);
         const Currency winningsBefore = m.winnings, betBefore = m.bet, creditsBefore = m.credits;
         const bool running = started_ && !over_;
@@ -299,14 +761,14 @@ class Runner {
         if (input.kind == Input::Kind::Advance) {
             ++coverage_.advances;
             coverage_.longestAdvanceMs = std::max(coverage_.longestAdvanceMs, input.ms);
-            m.advance(input.ms);
+            perform(input);
         } else {
             ++coverage_.clicks;
             const Id id = input.id;
             const bool expectHandled = usable(m, id);
             std::optional<Snapshot> still;
             if (!expectHandled || id == Id::menuexit) still = snapshot(m);
-            const bool handled = m.click(id);
+            const bool handled = perform(input);
             if (handled != expectHandled) {
                 return std::string("click() returned ") + (handled ? "true" : "false") +
                        " for a control that is " + (expectHandled ? "" : "not ") + "usable";
@@ -511,6 +973,7 @@ class Runner {
                 const int rank = cardRank(m.hand[3]);
                 const bool correct = id == Id::cmdpieni ? rank <= 7 : rank >= 7;
                 ++(correct ? coverage_.callsWon : coverage_.callsLost);
+                lastCallWon_ = correct;
                 if (!correct) expected = expected - winningsBefore;
                 pending_ = Currency{};
                 const Control& shown = m.control(cardPicture(m.hand[3]));
@@ -698,13 +1161,17 @@ class Runner {
 
     Options options_;
     std::mt19937_64 rng_;
-    std::unique_ptr<frmvl> m_;
+    // The machine: its own, or with the keyboard on, the midend's.
+    std::unique_ptr<frmvl> own_;
+    std::unique_ptr<Midend> midend_;
+    frmvl* m_ = nullptr;
     Coverage coverage_;
     Style style_;
     struct Recent {
         std::uint64_t step;
         Input input;
         bool refused;
+        std::string did;  // through the midend: what the input came to
     };
     std::deque<Recent> recent_;
     std::vector<Input> log_;
@@ -713,19 +1180,46 @@ class Runner {
     Currency stake_;        // what the hand in play was charged
     Currency pending_;      // the doubling of a double-up whose call has not been made
     std::string finalTotal_;
+    bool lastCallWon_ = false;
+    // Through the midend: the player's input being given, what it must come to, and the views,
+    // focus and sentence as a front end that applies only the reported changes holds them.
+    const Input* playing_ = nullptr;
+    std::array<ControlView, kControlCount> shown_{};
+    std::optional<Id> shownFocus_;
+    std::string shownStatus_;
     std::uint64_t given_ = 0;  // inputs the referee has been given
 };
 
 }  // namespace
 
 std::string describe(const Input& input) {
-    if (input.kind == Input::Kind::Advance) return "advance " + std::to_string(input.ms) + " ms";
-    return "click " + std::string(frmvl::controlName(input.id));
+    const std::string name(frmvl::controlName(input.id));
+    const std::string held = input.repeat ? " (held)" : "";
+    switch (input.kind) {
+        case Input::Kind::Advance:
+            return "advance " + std::to_string(input.ms) + " ms";
+        case Input::Kind::Click:
+            return "click " + name;
+        case Input::Kind::Card:
+            return "click the picture " + name;
+        case Input::Kind::AccessKey:
+            return std::string("key ") + (input.alt ? "alt+" : "") + input.letter + held;
+        case Input::Kind::Press: {
+            static constexpr std::array<const char*, 4> kNames = {"Space", "Enter", "F2", "F12"};
+            return std::string("key ") + kNames[static_cast<std::size_t>(input.key)] + held;
+        }
+        case Input::Kind::Tab:
+            return "key Tab";
+        case Input::Kind::Focus:
+            return "focus " + (input.toNothing ? std::string("nothing") : name);
+    }
+    return {};
 }
 
 std::string replayLine(const Input& input) {
     if (input.kind == Input::Kind::Advance)
         return "{\"advance\": " + std::to_string(input.ms) + "}";
+    if (input.kind != Input::Kind::Click) return {};
     return "{\"click\": \"" + std::string(frmvl::controlName(input.id)) + "\"}";
 }
 
@@ -738,6 +1232,8 @@ void Coverage::add(const Coverage& o) {
     overByTime += o.overByTime, overByStop += o.overByStop, overByMoney += o.overByMoney;
     overAfterTimeUp += o.overAfterTimeUp;
     monthWaitsLocking += o.monthWaitsLocking, monthWaitsPaused += o.monthWaitsPaused;
+    keys += o.keys, keyClicks += o.keyClicks, cardClicks += o.cardClicks;
+    focusMoves += o.focusMoves;
     virtualMs += o.virtualMs;
     longestAdvanceMs = std::max(longestAdvanceMs, o.longestAdvanceMs);
     lowestMinutes = std::min(lowestMinutes, o.lowestMinutes);
@@ -758,6 +1254,11 @@ std::string summary(const Coverage& c) {
         << c.virtualMs / kDay << " virtual days " << (c.virtualMs % kDay) / (60 * kMinute)
         << " h; longest advance " << c.longestAdvanceMs / kSecond << " s; lowest game clock "
         << c.lowestMinutes << " minutes";
+    if (c.keys + c.cardClicks + c.focusMoves > 0) {
+        out << "; through the midend: " << c.keys << " keys (" << c.keyClicks
+            << " clicked a usable button or command), " << c.cardClicks << " clicks on cards, "
+            << c.focusMoves << " moves of the focus by the player";
+    }
     return out.str();
 }
 
@@ -773,11 +1274,22 @@ Result play(const Options& options) {
     return Runner(options).run();
 }
 
+namespace {
+
+Options refereeOptions(bool throughMidend) {
+    Options options;
+    options.keyboard = throughMidend;
+    return options;
+}
+
+}  // namespace
+
 struct Referee::Impl {
-    Runner runner{Options{}};
+    explicit Impl(bool throughMidend) : runner(refereeOptions(throughMidend)) {}
+    Runner runner;
 };
 
-Referee::Referee() : impl_(std::make_unique<Impl>()) {
+Referee::Referee(bool throughMidend) : impl_(std::make_unique<Impl>(throughMidend)) {
     impl_->runner.start();
 }
 
@@ -789,6 +1301,10 @@ std::string Referee::step(const Input& input) {
 
 const frmvl& Referee::machine() const {
     return impl_->runner.machine();
+}
+
+Midend* Referee::midend() {
+    return impl_->runner.midend();
 }
 
 Coverage Referee::coverage() const {

@@ -2,7 +2,10 @@
 
 // Random play: a seeded player gives the machine everything a person could (clicks on any
 // control, usable or not, menu commands, clock advances from a millisecond to weeks) and every
-// step is followed by a check of the machine's invariants. The test and the soak share it.
+// step is followed by a check of the machine's invariants. The test and the soak share it. With
+// the keyboard on, the player's input goes through the midend as a front end gives it (access
+// keys, Space and Enter on the focus, Tab, F2 and F12, clicks on the cards), and the midend's
+// focus, status sentence and spoken names are checked too.
 
 #include <array>
 #include <cstdint>
@@ -14,23 +17,35 @@
 #include <vector>
 
 #include "form/controls.h"
-
-namespace vilkara {
-class frmvl;
-}
+#include "midend/midend.h"
 
 namespace vilkara::random_play {
 
 struct Input {
-    enum class Kind : std::uint8_t { Click, Advance };
+    enum class Kind : std::uint8_t {
+        Click,
+        Advance,
+        // The rest go through the midend; the machine gets the click, if any, they stand for.
+        Card,       // a click on a picture: `id` is any control
+        AccessKey,  // `letter`, with or without Alt (the midend takes both alike)
+        Press,      // `key`: Space or Enter on the focus, F2, F12
+        Tab,        // the toolkit's: the focus to the next usable button in tab order
+        Focus,      // a pointer or a screen reader puts the focus on `id`, or on nothing
+    };
     Kind kind = Kind::Click;
     ControlId id{};
     std::int64_t ms = 0;
+    char letter = 0;
+    Key key = Key::Space;
+    bool repeat = false;     // AccessKey, Press: the key's auto-repeat while held
+    bool alt = false;        // AccessKey: only for the description
+    bool toNothing = false;  // Focus: away from the machine's buttons
 };
 
-// As a person reads it ("click cmdjako", "advance 1500 ms").
+// As a person reads it ("click cmdjako", "advance 1500 ms", "key alt+d", "key Space (held)").
 std::string describe(const Input& input);
-// As the replay tool reads it ({"click": "cmdjako"} or {"advance": 1500}).
+// As the replay tool reads it ({"click": "cmdjako"} or {"advance": 1500}); "" for an input that
+// only a midend takes.
 std::string replayLine(const Input& input);
 
 // What a run reached, so a reader can see that every phase was played often.
@@ -45,6 +60,9 @@ struct Coverage {
     std::int64_t virtualMs = 0;
     std::int64_t longestAdvanceMs = 0;
     std::int64_t lowestMinutes = 0;  // the game clock keeps falling while a hand waits
+    // Through the midend: keys (access keys, Space, Enter, F2, F12, Tab) and how many clicked a
+    // usable control, clicks on cards, and the player's own moves of the focus.
+    std::uint64_t keys = 0, keyClicks = 0, cardClicks = 0, focusMoves = 0;
 
     void add(const Coverage& other);
 };
@@ -55,6 +73,8 @@ struct Options {
     std::uint64_t steps = 10'000;
     // The soak's month-long waits: a hand left in its locking step, and a paused game.
     bool monthWaits = false;
+    // The player's input goes through a midend, the keyboard's included.
+    bool keyboard = false;
     // Keep every input of the current machine's life, so a failure can be replayed from its
     // start with the replay tool.
     bool keepLog = false;
@@ -88,7 +108,8 @@ Result play(const Options& options);
 // referee's (see difference()). After "Exit" the referee takes no more inputs.
 class Referee {
   public:
-    Referee();
+    // `throughMidend`: the referee's machine is a midend's, and takes every kind of input.
+    explicit Referee(bool throughMidend = false);
     ~Referee();
     Referee(const Referee&) = delete;
     Referee& operator=(const Referee&) = delete;
@@ -96,6 +117,8 @@ class Referee {
     // Gives `input` to the referee's machine; returns what broke, or "" when nothing did.
     std::string step(const Input& input);
     const frmvl& machine() const;
+    // With throughMidend, the midend that owns the machine; otherwise null.
+    Midend* midend();
     Coverage coverage() const;
     // The machine's money, hand, clock and usable controls on one line, for a failure report.
     std::string state() const;

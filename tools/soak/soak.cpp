@@ -1,11 +1,12 @@
-// soak --steps N --seed S [--ci] [--replay FILE]
+// soak --steps N --seed S [--ci] [--keyboard] [--replay FILE]
 //
 // Long random play against the machine's invariants, the random-play test's player and checks
 // without its step budget, and with month-long waits in the locking step and in a pause. Prints
 // what it covered; on a broken invariant prints the seed, step and recent inputs and exits 1.
 // --ci plays exactly as the random-play test does (no month-long waits), to reproduce a failure
-// it reported. --replay FILE writes the failing machine's inputs, from its start, as the replay
-// tool's JSON lines.
+// it reported. --keyboard gives the input through the midend, keys and all, and checks its focus,
+// status sentence and spoken names too. --replay FILE writes the failing machine's inputs, from its
+// start, as the replay tool's JSON lines (with --keyboard, the clicks the keys came to).
 
 #include <chrono>
 #include <cstdint>
@@ -20,7 +21,7 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: soak --steps N --seed S [--ci] [--replay FILE]\n";
+    std::cerr << "usage: soak --steps N --seed S [--ci] [--keyboard] [--replay FILE]\n";
     return 2;
 }
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
                 options.seed = std::stoull(argv[++a]);
             } else if (arg == "--ci") {
                 options.monthWaits = false;
+            } else if (arg == "--keyboard") {
+                options.keyboard = true;
             } else if (arg == "--replay" && hasValue) {
                 replayPath = argv[++a];
                 options.keepLog = true;
