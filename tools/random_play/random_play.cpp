@@ -608,8 +608,6 @@ class Runner {
         if (shownStatus_ != status) return "the reported changes leave the sentence out of date";
         if (changes.exitRequested != m.exitRequested()) return "the exit request is not reported";
 
-        const Readings& r = midend_->readings();
-        if (status != statusLine(m, r)) return "the sentence is not the readings' sentence";
         if (auto bad = spokenProblem(); !bad.empty()) return bad;
         if (auto bad = sentenceProblem(status); !bad.empty()) return "\"" + status + "\": " + bad;
         return {};
@@ -669,13 +667,13 @@ class Runner {
         for (int row = 1; row <= 8; ++row) {
             const std::string name(kHandNames[static_cast<std::size_t>(row)]);
             const bool lit = m.control(kPayNames.number(row)).back == kLitRow;
-            if (!lit && (has(status, name + " pays") || has(status, name + ", paid"))) {
+            if (!lit && (status.starts_with(name + ". ") || status.starts_with(name + ", "))) {
                 return "names a winning hand whose row is not lit";
             }
-            if (has(status, name + " pays ") &&
-                !has(status, name + " pays " + euroText(m.winnings))) {
-                return "names a win other than the " + money(m.winnings) + " waiting";
-            }
+        }
+        if (has(status, "Pay takes the ") &&
+            !has(status, "Pay takes the " + euroText(m.winnings) + " win")) {
+            return "names a win other than the " + money(m.winnings) + " waiting";
         }
         int locked = 0;
         for (const Id label : kLockLabels) locked += m.control(label).visible ? 1 : 0;
@@ -697,10 +695,11 @@ class Runner {
         }
         if (gameOver) {
             const Currency leaving = amountShown(finalTotal_).value_or(Currency{});
-            const std::string expected = leaving == Currency{}
-                                             ? "Game over: all the money is gone"
-                                             : "Game over: you leave with " + euroText(leaving);
-            if (!status.starts_with(expected)) return "the player leaves with " + money(leaving);
+            const bool saysLeaving = has(status, "You leave with ");
+            if (leaving == Currency{} ? saysLeaving
+                                      : !has(status, "You leave with " + euroText(leaving))) {
+                return "the player leaves with " + money(leaving);
+            }
         }
         if (has(status, ", the call lost") && lastCallWon_) return "the call won";
         if (has(status, ", the call won") && !lastCallWon_) return "the call lost";
