@@ -8,7 +8,7 @@
 namespace vilkara::odds::testing {
 
 inline const DrawTables& tables() {
-    static const DrawTables built(2);
+    static const DrawTables built;
     return built;
 }
 

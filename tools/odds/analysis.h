@@ -6,100 +6,43 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "state/stakes.h"
+#include "strategy/engine.h"
 
 namespace vilkara::odds {
 
-__extension__ typedef __int128 Int128;
+// The per-deal engine lives in the core's strategy library; the whole-pack figures build on it.
+using strategy::bestHold;
+using strategy::better;
+using strategy::CategoryCounts;
+using strategy::categoryName;
+using strategy::choose;
+using strategy::Deal;
+using strategy::doubledValue;
+using strategy::DrawTables;
+using strategy::Fraction;
+using strategy::gcd128;
+using strategy::heldCount;
+using strategy::HoldOutcomes;
+using strategy::HoldValue;
+using strategy::holdValue;
+using strategy::Int128;
+using strategy::kCategories;
+using strategy::kHolds;
+using strategy::kImmediateCents;
+using strategy::kPackSize;
+using strategy::kStakeCents;
+using strategy::payoffs;
+using strategy::Payoffs;
+using strategy::Policy;
+using strategy::policyName;
+using strategy::rankHolds;
+using strategy::shouldDouble;
 
-inline constexpr int kPackSize = 53;
-inline constexpr int kCategories = 9;  // 0 no win, 1..8 the pay-table rows
-inline constexpr int kHolds = 32;      // bit p set: position p (0..4) is locked
-// The machine's stake ladder and double-up ceiling, in whole cents.
-inline constexpr std::array<int, 5> kStakeCents = [] {
-    std::array<int, 5> cents{};
-    for (std::size_t s = 0; s < cents.size(); ++s)
-        cents[s] = static_cast<int>(kStakeLadder[s].units / (Currency::kPerEuro / 100));
-    return cents;
-}();
-inline constexpr std::int64_t kImmediateCents = kDoubleUpCeiling.units / (Currency::kPerEuro / 100);
-
-// Five card codes (1..53) in dealing order.
-using Deal = std::array<int, 5>;
-using CategoryCounts = std::array<std::int64_t, kCategories>;
-using HoldOutcomes = std::array<CategoryCounts, kHolds>;
-
-std::int64_t choose(int n, int k);
-int heldCount(int mask);
-// Plain English name of a category ("no win" for 0).
-// The pay table's name of a category in lower case ("no win", "two pairs").
-std::string categoryName(int category);
-
-// Every five-card hand of the pack classified once by the core, and for every smaller set of
-// cards the categories of all the five-card hands that contain it. Draw counts for a hold then
-// follow by inclusion-exclusion over the dealt cards that are thrown away.
-class DrawTables {
-  public:
-    explicit DrawTables(int threads);
-    ~DrawTables();
-    DrawTables(const DrawTables&) = delete;
-    DrawTables& operator=(const DrawTables&) = delete;
-
-    int category(const Deal& hand) const;
-    // Categories of the five-card hands containing `cards` (0..5 distinct codes, any order).
-    CategoryCounts containing(std::span<const int> cards) const;
-    // For each hold, the categories of every draw of the unlocked positions from the 48 codes
-    // not dealt; the counts of hold `mask` add up to choose(48, 5 - heldCount(mask)).
-    HoldOutcomes holdOutcomes(const Deal& deal) const;
-
-  private:
-    struct Storage;
-    std::unique_ptr<Storage> s_;
-};
-
-// A non-negative fraction.
-struct Fraction {
-    std::int64_t num = 0;
-    std::int64_t den = 1;
-    long double value() const { return static_cast<long double>(num) / den; }
-};
-
-enum class Policy { Collect, Double };
-const char* policyName(Policy policy);
-
-// What a finished hand of each category is worth at one stake under one policy: value[c] / scale
-// cents. With Double, a win below 10 euros is doubled while that pays more on average.
-struct Payoffs {
-    Policy policy = Policy::Collect;
-    int stakeCents = 20;
-    std::array<std::int64_t, kCategories> value{};
-    std::int64_t scale = 1;
-    Fraction cents(int category) const { return {value[category], scale}; }
-};
-
-// The best doubling of a win of `cents`: the expected amount finally collected.
-Fraction doubledValue(std::int64_t cents);
-// Whether the best play is to double a waiting win of `cents` rather than collect it.
-bool shouldDouble(std::int64_t cents);
-Payoffs payoffs(Policy policy, int stakeCents);
-
-// The expected amount of one hold, kept exact: num / den units of the payoffs' scale.
-struct HoldValue {
-    int mask = 0;
-    Int128 num = 0;
-    std::int64_t den = 1;
-    // Expected amount collected as a multiple of the stake.
-    long double perStake(const Payoffs& pay) const;
-};
-HoldValue holdValue(const CategoryCounts& outcomes, int mask, const Payoffs& pay);
-// The 32 holds best first: higher value, then more cards held, then the lower mask.
-std::array<HoldValue, kHolds> rankHolds(const HoldOutcomes& outcomes, const Payoffs& pay);
-int bestHold(const HoldOutcomes& outcomes, const Payoffs& pay);
+// The lowest common multiple of choose(48, k) for k = 0..5: every hold's draw count divides it.
+std::int64_t drawLcm();
 
 // An exact ratio of big integers, with its decimal rendering.
 struct BigRatio {
@@ -128,6 +71,13 @@ struct Analysis {
     std::vector<StrategyFigures> figures;  // for each stake: Collect then Double
     const StrategyFigures& at(Policy policy, int stakeCents) const;
 };
+
+// Suits are interchangeable: a deal (codes rising) stands for its whole class when its suits'
+// rank sets come in falling order (the joker has no suit). The size of its class, or 0 when it
+// is not the one that stands for it.
+std::int64_t suitClassWeight(const Deal& deal);
+// Every first deal that stands for its class, with the size of the class.
+void forEachDealClass(const std::function<void(const Deal&, std::int64_t)>& visit);
 
 // Every first deal, each evaluated once per suit-permutation class unless `useSymmetry` is off.
 // `only`, if given, keeps the deals it accepts; it must not tell suits apart when the symmetry

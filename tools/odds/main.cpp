@@ -229,20 +229,20 @@ int main(int argc, char** argv) {
             if (!in.eof() || codes.size() != 5)
                 throw std::invalid_argument("--hand takes five card codes");
             const Deal deal = {codes[0], codes[1], codes[2], codes[3], codes[4]};
-            const DrawTables tables(threads);
+            const DrawTables tables;
             tables.containing(deal);  // rejects a code twice or out of range
             printHand(tables, deal, stake, std::cout);
             return 0;
         }
         if (simulate > 0) {
-            const DrawTables tables(threads);
+            const DrawTables tables;
             const int simStake = stake ? stake : 20;
             const SimulationResult machine = simulateMachine(tables, simStake, simulate);
             const SimulationResult uniform = simulateUniform(tables, simStake, simulate, 1);
             printSimulation(tables, simStake, machine, uniform, threads, std::cout);
             return 0;
         }
-        const DrawTables tables(threads);
+        const DrawTables tables;
         const Analysis a = analyse(tables, threads);
         if (json) {
             std::cout << toJson(a).dump(2) << "\n";

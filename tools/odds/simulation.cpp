@@ -26,25 +26,6 @@ bool locked(int mask, int p) {
     return (mask >> p) & 1;
 }
 
-// Ways to give each kept code of `codes` its own unlocked position where it is not banned.
-std::int64_t placements(const std::vector<unsigned>& banned, std::size_t next, unsigned used,
-                        const std::vector<int>& unlocked) {
-    if (next == banned.size()) return 1;
-    std::int64_t ways = 0;
-    for (int p : unlocked) {
-        const unsigned bit = 1u << p;
-        if ((used & bit) || (banned[next] & bit)) continue;
-        ways += placements(banned, next + 1, used | bit, unlocked);
-    }
-    return ways;
-}
-
-std::int64_t factorial(int n) {
-    std::int64_t f = 1;
-    for (int i = 2; i <= n; ++i) f *= i;
-    return f;
-}
-
 long double perStake(const CategoryCounts& counts, const Payoffs& pay) {
     long double total = 0, value = 0;
     for (int c = 0; c < kCategories; ++c) {
@@ -61,96 +42,6 @@ long double Moments::standardError() const {
     const long double m = mean();
     const long double variance = (sumSquares - n * m * m) / (n - 1);
     return std::sqrt(std::max<long double>(variance, 0) / n);
-}
-
-StaleSlots staleExclusions(const Deal& deal, int mask, const std::array<int, 5>& slots) {
-    StaleSlots kept{};
-    for (int q = 0; q < 5; ++q) {
-        if (!locked(mask, q) || slots[q] < 1 || slots[q] > kPackSize) continue;
-        if (std::find(deal.begin(), deal.end(), slots[q]) != deal.end()) continue;
-        bool earlierDraw = false;
-        for (int p = 0; p < q; ++p) earlierDraw = earlierDraw || !locked(mask, p);
-        if (earlierDraw) kept[q] = slots[q];
-    }
-    return kept;
-}
-
-CategoryCounts drawWithExclusions(const DrawTables& tables, const Deal& deal, int mask,
-                                  const StaleSlots& excluded) {
-    std::vector<int> held, thrown, unlocked;
-    for (int p = 0; p < 5; ++p) {
-        if (locked(mask, p)) {
-            held.push_back(deal[p]);
-        } else {
-            thrown.push_back(deal[p]);
-            unlocked.push_back(p);
-        }
-    }
-    // Each distinct kept code and the unlocked positions it may not fill: those before the
-    // locked position whose slot keeps it.
-    std::vector<int> kept;
-    std::vector<unsigned> banned;
-    for (int q = 0; q < 5; ++q) {
-        const int code = excluded[q];
-        if (code == 0 || !locked(mask, q)) continue;
-        unsigned positions = 0;
-        for (int p : unlocked) {
-            if (p < q) positions |= 1u << p;
-        }
-        if (positions == 0) continue;
-        const auto at = std::find(kept.begin(), kept.end(), code);
-        if (at == kept.end()) {
-            kept.push_back(code);
-            banned.push_back(positions);
-        } else {
-            banned[static_cast<std::size_t>(at - kept.begin())] |= positions;
-        }
-    }
-    const int nk = static_cast<int>(kept.size());
-    const int nt = static_cast<int>(thrown.size());
-
-    // Draws that contain the kept codes of `with`: final hands holding them and the held cards
-    // and none of the thrown cards (alternate sums over the thrown ones).
-    std::vector<CategoryCounts> exact(static_cast<std::size_t>(1 << nk));
-    for (int with = 0; with < (1 << nk); ++with) {
-        CategoryCounts sum{};
-        for (int out = 0; out < (1 << nt); ++out) {
-            std::vector<int> cards = held;
-            for (int i = 0; i < nk; ++i) {
-                if (with & (1 << i)) cards.push_back(kept[static_cast<std::size_t>(i)]);
-            }
-            for (int i = 0; i < nt; ++i) {
-                if (out & (1 << i)) cards.push_back(thrown[static_cast<std::size_t>(i)]);
-            }
-            if (cards.size() > 5) continue;
-            const CategoryCounts c = tables.containing(cards);
-            const int sign = std::popcount(static_cast<unsigned>(out)) % 2 ? -1 : 1;
-            for (int k = 0; k < kCategories; ++k) sum[k] += sign * c[k];
-        }
-        exact[static_cast<std::size_t>(with)] = sum;
-    }
-    // ... and then those that contain exactly these kept codes and no other.
-    for (int bit = 1; bit < (1 << nk); bit <<= 1) {
-        for (int with = 0; with < (1 << nk); ++with) {
-            if (with & bit) continue;
-            for (int k = 0; k < kCategories; ++k) exact[with][k] -= exact[with | bit][k];
-        }
-    }
-    // The machine draws positions in order and rejects the whole draw on a clash, so every
-    // allowed ordered draw is equally likely; a set of cards counts once per allowed order.
-    CategoryCounts out{};
-    const int u = static_cast<int>(unlocked.size());
-    for (int with = 0; with < (1 << nk); ++with) {
-        const int n = std::popcount(static_cast<unsigned>(with));
-        if (n > u) continue;
-        std::vector<unsigned> bans;
-        for (int i = 0; i < nk; ++i) {
-            if (with & (1 << i)) bans.push_back(banned[static_cast<std::size_t>(i)]);
-        }
-        const std::int64_t orders = placements(bans, 0, 0, unlocked) * factorial(u - n);
-        for (int k = 0; k < kCategories; ++k) out[k] += orders * exact[with][k];
-    }
-    return out;
 }
 
 SimulationResult simulateMachine(const DrawTables& tables, int stakeCents, std::int64_t hands) {

@@ -11,16 +11,10 @@
 
 namespace vilkara::odds {
 
-// The replacement slots a draw must also avoid, per position (0 = none): the machine keeps the
-// last replacement of each position and a new replacement may not equal the kept one of a
-// locked later position.
-using StaleSlots = std::array<int, 5>;
-StaleSlots staleExclusions(const Deal& deal, int mask, const std::array<int, 5>& slots);
-
-// The exact categories of the draw of hold `mask` when position p's replacement must also avoid
-// `excluded[p]`; each category is weighted by the number of ordered draws that give it.
-CategoryCounts drawWithExclusions(const DrawTables& tables, const Deal& deal, int mask,
-                                  const StaleSlots& excluded);
+// The machine's draw with its kept replacement slots is part of the strategy engine.
+using strategy::drawWithExclusions;
+using strategy::staleExclusions;
+using strategy::StaleSlots;
 
 struct Moments {
     std::int64_t n = 0;

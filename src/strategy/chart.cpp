@@ -1,0 +1,162 @@
+#include "strategy/chart.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "cards/card.h"
+#include "cards/classify.h"
+
+namespace vilkara::strategy {
+
+namespace {
+
+#include "strategy/chart_data.inc"
+
+// Kept real cards by how many of each rank, largest group first; distinct ranks come first so
+// that their number is their shape.
+struct Shape {
+    std::array<int, 4> groups;
+    const char* plain;      // without the joker
+    const char* withJoker;  // the joker joins the largest group
+};
+constexpr std::array<Shape, 12> kShapes = {{
+    {{0, 0, 0, 0}, "", ""},
+    {{1, 0, 0, 0}, "", ""},
+    {{1, 1, 0, 0}, "", ""},
+    {{1, 1, 1, 0}, "", ""},
+    {{1, 1, 1, 1}, "", ""},
+    {{2, 0, 0, 0}, "a pair", "three of a kind with the joker"},
+    {{2, 1, 0, 0}, "a pair and one more card", "three of a kind with the joker and a kicker"},
+    {{2, 1, 1, 0}, "a pair and two more cards", ""},
+    {{2, 2, 0, 0}, "two pairs", ""},
+    {{3, 0, 0, 0}, "three of a kind", "four of a kind with the joker"},
+    {{3, 1, 0, 0}, "three of a kind and a kicker", ""},
+    {{4, 0, 0, 0}, "four of a kind", ""},
+}};
+
+constexpr int kAllFive = 900;  // + the category the five kept cards make
+constexpr int kRunsSpan = 11;  // 0..10 runs
+
+int code(bool joker, int shape, bool suited, int runs) {
+    return (((joker ? 1 : 0) * 12 + shape) * 2 + (suited ? 1 : 0)) * kRunsSpan + runs;
+}
+
+// How many of the ten runs of five ranks hold every rank of `ranks` (bit r for rank r, ace 1).
+int runsHolding(unsigned ranks) {
+    int runs = 0;
+    for (int low = 1; low <= 10; ++low) {
+        unsigned run = 0;
+        for (int r = low; r < low + 5; ++r) run |= 1u << (r == 14 ? 1 : r);
+        if ((ranks & ~run) == 0) ++runs;
+    }
+    return runs;
+}
+
+std::string runsText(int runs) {
+    return runs == 1 ? " (1 run)" : " (" + std::to_string(runs) + " runs)";
+}
+
+std::span<const int> rows(bool joker, Policy policy) {
+    if (joker)
+        return policy == Policy::Collect ? std::span<const int>(kJokerCollect)
+                                         : std::span<const int>(kJokerDouble);
+    return policy == Policy::Collect ? std::span<const int>(kNoJokerCollect)
+                                     : std::span<const int>(kNoJokerDouble);
+}
+
+}  // namespace
+
+int holdPattern(const Deal& deal, int mask) {
+    if (!validDeal(deal)) throw std::invalid_argument("not five distinct cards");
+    if (mask == kHolds - 1) return kAllFive + classifyCodes(deal);
+    bool joker = false;
+    std::array<int, 14> perRank{};
+    unsigned ranks = 0;
+    int real = 0, suit = 0;
+    bool suited = true;
+    for (int p = 0; p < 5; ++p) {
+        if (!(mask & (1 << p))) continue;
+        const int c = deal[p];
+        if (c == kJoker) {
+            joker = true;
+            continue;
+        }
+        ++real;
+        ++perRank[cardRank(c)];
+        ranks |= 1u << cardRank(c);
+        if (suit != 0 && cardSuit(c) != suit) suited = false;
+        suit = cardSuit(c);
+    }
+    std::array<int, 4> groups{};
+    int g = 0;
+    for (int n : perRank) {
+        if (n > 0) groups[static_cast<std::size_t>(g++)] = n;
+    }
+    std::sort(groups.begin(), groups.end(), std::greater<>());
+    int shape = 0;
+    while (kShapes[static_cast<std::size_t>(shape)].groups != groups) ++shape;
+    if (shape > 4) return code(joker, shape, false, 0);
+    return code(joker, shape, real >= 2 && suited, real >= 1 ? runsHolding(ranks) : 0);
+}
+
+std::string patternName(int pattern) {
+    if (pattern >= kAllFive) {
+        const int category = pattern - kAllFive;
+        if (category == 0) return "all five kept, no win";
+        return categoryName(category) + " (all five kept)";
+    }
+    const int runs = pattern % kRunsSpan;
+    const bool suited = (pattern / kRunsSpan) % 2 == 1;
+    const int shape = (pattern / kRunsSpan / 2) % 12;
+    const bool joker = pattern / kRunsSpan / 2 / 12 == 1;
+    const Shape& s = kShapes[static_cast<std::size_t>(shape)];
+    if (shape > 4) return joker ? s.withJoker : s.plain;
+    const int n = shape;
+    const int held = n + (joker ? 1 : 0);
+    if (held == 0) return "nothing: draw five";
+    if (n == 0) return "the joker alone";
+    if (n == 1) return std::string(joker ? "the joker and one card" : "one card") + runsText(runs);
+    std::string name = std::to_string(held);
+    if (suited) {
+        name += runs > 0 ? " to a straight flush" : " to a flush";
+    } else {
+        name += runs > 0 ? " to a straight" : " cards, no straight or flush";
+    }
+    if (joker) name += " with the joker";
+    if (runs > 0) name += runsText(runs);
+    return name;
+}
+
+std::span<const int> chartPatterns(bool joker, Policy policy) {
+    return rows(joker, policy);
+}
+
+std::vector<std::string> chartLines(bool joker, Policy policy) {
+    std::vector<std::string> lines;
+    for (int p : rows(joker, policy))
+        lines.push_back(std::to_string(lines.size() + 1) + ". " + patternName(p));
+    return lines;
+}
+
+int chartRow(const Deal& deal, int mask, Policy policy) {
+    const bool joker = std::find(deal.begin(), deal.end(), kJoker) != deal.end();
+    const auto table = rows(joker, policy);
+    const int pattern = holdPattern(deal, mask);
+    const auto at = std::find(table.begin(), table.end(), pattern);
+    return at == table.end() ? 0 : static_cast<int>(at - table.begin()) + 1;
+}
+
+int chartHold(const Deal& deal, Policy policy) {
+    int best = 0, bestRow = 0;
+    for (int mask = 0; mask < kHolds; ++mask) {
+        const int row = chartRow(deal, mask, policy);
+        if (row != 0 && (bestRow == 0 || row < bestRow)) {
+            best = mask;
+            bestRow = row;
+        }
+    }
+    return best;
+}
+
+}  // namespace vilkara::strategy

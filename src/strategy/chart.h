@@ -1,0 +1,37 @@
+#pragma once
+
+// The strategy table: kinds of hold ("four to a flush", "a pair", ...) in an order worked out
+// from the exact worth of every deal; a deal is played by holding the highest row it contains.
+// tools/strategy/strategy_table derives the order and writes chart_data.inc and
+// docs/strategy.md.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "strategy/engine.h"
+
+namespace vilkara::strategy {
+
+// What a hold keeps, whatever the suits and the positions: a number that names a kind of hold.
+// All five kept: the category they make. Fewer: the joker or not; how many cards of each rank;
+// for distinct ranks, whether the real cards share a suit and how many of the ten runs of five
+// ranks (ace to five up to ten to ace) hold them all.
+int holdPattern(const Deal& deal, int mask);
+// The kind's name as the table shows it: "4 to a flush", "a pair", "three of a kind with the
+// joker", "3 to a straight flush (2 runs)".
+std::string patternName(int pattern);
+
+// The rows of the table, best first, for deals without the joker or with it, taking wins at once
+// or doubling as well as possible (one order for every stake).
+std::span<const int> chartPatterns(bool joker, Policy policy);
+// The same as lines of text, numbered: "1. five of a kind (all five kept)".
+std::vector<std::string> chartLines(bool joker, Policy policy);
+// The hold the table picks for `deal`: the cards of its highest row (between holds of the same
+// kind, the leftmost cards). Throws std::invalid_argument for a deal that is not five distinct
+// codes.
+int chartHold(const Deal& deal, Policy policy);
+// The row of the table that holds `mask` of `deal` falls under, counting from 1; 0 if none.
+int chartRow(const Deal& deal, int mask, Policy policy);
+
+}  // namespace vilkara::strategy
