@@ -18,6 +18,13 @@ Midend::Midend(std::unique_ptr<RandomSource> random) : machine_(std::move(random
 
 bool Midend::click(ControlId id) {
     settle();
+    // The draw, however it is asked for, passes the trainer first: a costly hold may wait for a
+    // second press.
+    if (id == ControlId::cmdjako2 && machine_.accepts(id) &&
+        trainer_.holdBackDraw(machine_, readings_)) {
+        settle();
+        return true;
+    }
     const bool ran = machine_.click(id);
     settle();
     return ran;
@@ -100,7 +107,39 @@ void Midend::settle() {
     }
     readings_.callWon = callWon_;
     applyFocusRule();
-    status_ = statusLine(machine_, readings_);
+    trainer_.observe(before, readings_);
+    status_ = trainer_.amend(statusLine(machine_, readings_), readings_);
+}
+
+// ---- The trainer ---------------------------------------------------------------------------
+
+void Midend::setTables(const strategy::DrawTables* tables) {
+    trainer_.setTables(tables);
+    settle();
+}
+
+void Midend::setTrainer(bool on) {
+    settle();
+    trainer_.setOn(on);
+    settle();
+}
+
+void Midend::setWarn(bool warn) {
+    settle();
+    trainer_.setWarn(warn);
+    settle();
+}
+
+std::string Midend::hint() {
+    settle();
+    std::string said = trainer_.hint(machine_, readings_);
+    settle();
+    return said;
+}
+
+std::vector<std::string> Midend::topHolds(int n) {
+    settle();
+    return trainer_.topHolds(machine_, readings_, n);
 }
 
 namespace {
@@ -185,6 +224,10 @@ Changes Midend::changes() {
     if (!reported_ || status_ != reportedStatus_) {
         out.statusChanged = true;
         out.status = reportedStatus_ = status_;
+    }
+    if (trainer_.hintMask() != reportedHint_) {
+        out.hintChanged = true;
+        out.hint = reportedHint_ = trainer_.hintMask();
     }
     out.exitRequested = machine_.exitRequested();
     reported_ = true;
