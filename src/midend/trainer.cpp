@@ -126,14 +126,14 @@ const strategy::DealWorth* Trainer::worth(const frmvl& m, const Readings& r) {
     Key key;
     for (std::size_t p = 0; p < 5; ++p) {
         key.deal[p] = m.hand[p + 1];
-        key.slots[p] = m.hand[p + 6];
+        key.kept[p] = m.hand[p + 6];
     }
     key.stake = r.bet.units;
     if (key_ != key) {
         key_ = key;
         worth_.reset();
         try {
-            worth_ = strategy::evaluate(*tables_, key.deal, r.bet, key.slots);
+            worth_ = strategy::evaluate(*tables_, key.deal, r.bet, key.kept);
         } catch (const std::invalid_argument&) {
             // Not a hand the engine knows (no cards yet, a stake off the ladder): no advice.
         }

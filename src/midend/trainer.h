@@ -60,7 +60,7 @@ class Trainer {
 
     struct Key {
         strategy::Deal deal{};
-        strategy::Slots slots{};
+        strategy::Slots kept{};
         std::int64_t stake = 0;
         bool operator==(const Key&) const = default;
     };
