@@ -118,6 +118,16 @@ void Midend::setTables(const strategy::DrawTables* tables) {
     settle();
 }
 
+void Midend::setAnswering() {
+    trainer_.setAnswering();
+    settle();
+}
+
+void Midend::answer(const Trainer::Question& q, const strategy::DealWorth& worth) {
+    trainer_.provide(q, worth);
+    settle();
+}
+
 void Midend::setTrainer(bool on) {
     settle();
     trainer_.setOn(on);
@@ -229,6 +239,9 @@ Changes Midend::changes() {
         out.hintChanged = true;
         out.hint = reportedHint_ = trainer_.hintMask();
     }
+    const std::optional<Trainer::Question> wanted = trainer_.wanted(machine_, readings_);
+    if (wanted && wanted != reportedWanted_) out.adviceWanted = wanted;
+    reportedWanted_ = wanted;
     out.exitRequested = machine_.exitRequested();
     reported_ = true;
     return out;

@@ -65,6 +65,9 @@ struct Changes {
     // The seats the trainer's hint marks (bit p: seat p + 1; 0: none), given when it changes.
     bool hintChanged = false;
     int hint = 0;
+    // A trainer whose tables live elsewhere asks for the worth of the hand on show; the front end
+    // answers with Midend::answer before it hands in more input. Given once per question.
+    std::optional<Trainer::Question> adviceWanted;
 };
 
 // Keys that belong to the machine besides the access keys.
@@ -111,6 +114,10 @@ class Midend {
     // one. The tables are the front end's, built off its input path; until they are given,
     // advice says the trainer is getting ready.
     void setTables(const strategy::DrawTables* tables);
+    // The tables are built elsewhere and ready: each deal's worth comes as Changes::adviceWanted
+    // and its answer.
+    void setAnswering();
+    void answer(const Trainer::Question& q, const strategy::DealWorth& worth);
     bool trainerReady() const { return trainer_.ready(); }
     bool trainerOn() const { return trainer_.on(); }
     void setTrainer(bool on);
@@ -156,6 +163,7 @@ class Midend {
     std::optional<ControlId> reportedFocus_;
     std::string reportedStatus_;
     int reportedHint_ = 0;
+    std::optional<Trainer::Question> reportedWanted_;
 };
 
 }  // namespace vilkara

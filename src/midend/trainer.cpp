@@ -121,24 +121,41 @@ void Trainer::say(std::string note, const Readings& r) {
     noteAt_ = r;
 }
 
-const strategy::DealWorth* Trainer::worth(const frmvl& m, const Readings& r) {
-    if (!tables_ || r.phase != Phase::Locking) return nullptr;
-    Key key;
+Trainer::Question Trainer::questionOf(const frmvl& m, const Readings& r) {
+    Question q;
     for (std::size_t p = 0; p < 5; ++p) {
-        key.deal[p] = m.hand[p + 1];
-        key.kept[p] = m.hand[p + 6];
+        q.deal[p] = m.hand[p + 1];
+        q.kept[p] = m.hand[p + 6];
     }
-    key.stake = r.bet.units;
-    if (key_ != key) {
-        key_ = key;
+    q.stake = r.bet.units;
+    return q;
+}
+
+const strategy::DealWorth* Trainer::worth(const frmvl& m, const Readings& r) {
+    if (!ready() || r.phase != Phase::Locking) return nullptr;
+    const Question q = questionOf(m, r);
+    if (key_ != q && tables_) {
+        key_ = q;
         worth_.reset();
         try {
-            worth_ = strategy::evaluate(*tables_, key.deal, r.bet, key.kept);
+            worth_ = strategy::evaluate(*tables_, q.deal, r.bet, q.kept);
         } catch (const std::invalid_argument&) {
             // Not a hand the engine knows (no cards yet, a stake off the ladder): no advice.
         }
     }
-    return worth_ ? &*worth_ : nullptr;
+    return key_ == q && worth_ ? &*worth_ : nullptr;
+}
+
+std::optional<Trainer::Question> Trainer::wanted(const frmvl& m, const Readings& r) const {
+    if (!on_ || !answering_ || tables_ || r.phase != Phase::Locking) return std::nullopt;
+    const Question q = questionOf(m, r);
+    if (key_ == q) return std::nullopt;
+    return q;
+}
+
+void Trainer::provide(const Question& q, const strategy::DealWorth& worth) {
+    key_ = q;
+    worth_ = worth;
 }
 
 bool Trainer::holdBackDraw(const frmvl& m, const Readings& r) {
@@ -181,12 +198,11 @@ std::string Trainer::hint(const frmvl& m, const Readings& r) {
         say("A hint comes once the cards are dealt", r);
         return note_;
     }
-    if (!tables_) {
+    const strategy::DealWorth* w = worth(m, r);
+    if (!w) {
         say(kGettingReady, r);
         return note_;
     }
-    const strategy::DealWorth* w = worth(m, r);
-    if (!w) return {};
     hintMask_ = w->best(kPolicy);
     hintText_ = "Best hold: " + holdText(w->deal, hintMask_) + ", worth " +
                 euros(w->holds[hintMask_].worth(kPolicy).value()) + " on average";
@@ -194,9 +210,9 @@ std::string Trainer::hint(const frmvl& m, const Readings& r) {
 }
 
 std::vector<std::string> Trainer::topHolds(const frmvl& m, const Readings& r, int n) {
-    if (!tables_) return {kGettingReady};
+    if (r.phase != Phase::Locking) return {"The holds are listed once the cards are dealt"};
     const strategy::DealWorth* w = worth(m, r);
-    if (!w) return {"The holds are listed once the cards are dealt"};
+    if (!w) return {kGettingReady};
     const int held = heldMask(r);
     std::vector<std::string> lines;
     const auto& order = w->order(kPolicy);

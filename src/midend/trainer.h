@@ -27,7 +27,21 @@ class Trainer {
     static constexpr int kWarnPercent = 5;
 
     void setTables(const strategy::DrawTables* tables) { tables_ = tables; }
-    bool ready() const { return tables_ != nullptr; }
+    // Where the tables live elsewhere (the page's worker): ready once they are built there, and
+    // each deal's worth is asked for (wanted) and handed in (provide).
+    void setAnswering() { answering_ = true; }
+    bool ready() const { return tables_ != nullptr || answering_; }
+
+    // What the trainer must be told about the hand on show: its deal, kept slots and stake.
+    struct Question {
+        strategy::Deal deal{};
+        strategy::Slots kept{};
+        std::int64_t stake = 0;  // ten-thousandths of a euro
+        bool operator==(const Question&) const = default;
+    };
+    // The question it waits on the answer to, if any.
+    std::optional<Question> wanted(const frmvl& m, const Readings& r) const;
+    void provide(const Question& q, const strategy::DealWorth& worth);
     bool on() const { return on_; }
     void setOn(bool on);
     bool warn() const { return warn_; }
@@ -58,13 +72,10 @@ class Trainer {
     const strategy::DrawTables* tables_ = nullptr;
     bool on_ = false, warn_ = false;
 
-    struct Key {
-        strategy::Deal deal{};
-        strategy::Slots kept{};
-        std::int64_t stake = 0;
-        bool operator==(const Key&) const = default;
-    };
-    std::optional<Key> key_;
+    static Question questionOf(const frmvl& m, const Readings& r);
+
+    bool answering_ = false;
+    std::optional<Question> key_;
     std::optional<strategy::DealWorth> worth_;
 
     int hintMask_ = 0;

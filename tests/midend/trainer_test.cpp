@@ -192,5 +192,26 @@ TEST_F(Trainer, AdviceBeforeTheTablesSaysItIsGettingReady) {
     EXPECT_TRUE(mid().hint().starts_with("Best hold: "));
 }
 
+// The page's way: the tables live in a worker, the midend asks for each deal's worth and takes
+// the answer; the advice is then the same as with the tables at hand.
+TEST_F(Trainer, AnAnsweredQuestionGivesTheSameAdvice) {
+    dealt(kThreeQueens);
+    const std::string withTables = mid().hint();
+
+    fresh();
+    mid().setAnswering();
+    dealt(kThreeQueens, /*on=*/true, /*withTables=*/false);
+    const Changes asked = mid().changes();
+    ASSERT_TRUE(asked.adviceWanted);
+    EXPECT_EQ(asked.adviceWanted->deal, (st::Deal{12, 25, 38, 41, 7}));
+    EXPECT_EQ(asked.adviceWanted->stake, m().bet.units);
+    EXPECT_FALSE(mid().changes().adviceWanted) << "asked once";
+    EXPECT_EQ(mid().hint(), "The trainer is still getting ready") << "no answer yet";
+    const auto& q = *asked.adviceWanted;
+    mid().answer(q, st::evaluate(tables(), q.deal, Currency{q.stake}, q.kept));
+    EXPECT_EQ(mid().hint(), withTables);
+    EXPECT_FALSE(mid().changes().adviceWanted);
+}
+
 }  // namespace
 }  // namespace vilkara::testing
