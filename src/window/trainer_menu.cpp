@@ -37,17 +37,6 @@ class HintFrame final : public QWidget {
     }
 };
 
-std::vector<std::string> strategyTableLines() {
-    std::vector<std::string> lines{"Without the joker, hold the highest row the deal contains:"};
-    for (std::string& line : strategy::chartLines(false, Trainer::kPolicy))
-        lines.push_back(std::move(line));
-    lines.push_back("");
-    lines.push_back("With the joker:");
-    for (std::string& line : strategy::chartLines(true, Trainer::kPolicy))
-        lines.push_back(std::move(line));
-    return lines;
-}
-
 }  // namespace
 
 TrainerMenu::TrainerMenu(QWidget* window, QMenuBar* bar, QWidget* client, Midend& midend,
@@ -96,8 +85,9 @@ TrainerMenu::TrainerMenu(QWidget* window, QMenuBar* bar, QWidget* client, Midend
             [this](bool checked) { act_([this, checked] { midend_.setWarn(checked); }); });
     connect(record, &QAction::triggered, this,
             [this] { showLines(QStringLiteral("Record"), midend_.record()); });
-    connect(table, &QAction::triggered, this,
-            [this] { showLines(QStringLiteral("Strategy table"), strategyTableLines()); });
+    connect(table, &QAction::triggered, this, [this] {
+        showLines(QStringLiteral("Strategy table"), strategy::strategyTableLines(Trainer::kPolicy));
+    });
 
     for (QWidget*& frame : frames_) frame = new HintFrame(client);
 }

@@ -7,6 +7,7 @@
 
 #include "machine.h"
 #include "midend/status.h"
+#include "midend/tables.h"
 #include "strategy/engine.h"
 
 namespace vilkara::testing {
@@ -15,10 +16,8 @@ namespace {
 using Id = ControlId;
 namespace st = strategy;
 
-// Built once for the whole program: they take about half a second.
 const st::DrawTables& tables() {
-    static const st::DrawTables built;
-    return built;
+    return sharedTables();
 }
 
 // Three queens and two odd cards: keeping the queens is best, throwing them away costly.
