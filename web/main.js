@@ -3,6 +3,7 @@
 import { startMachine } from './machine.js';
 import { buildControls } from './controls.js';
 import { wireInput } from './keys.js';
+import { wireTrainer } from './trainer.js';
 
 const manual = new URLSearchParams(location.search).get('clock') === 'manual';
 const frame = document.getElementById('frame');
@@ -69,6 +70,8 @@ function settle() {
     statusLine.textContent = changes.status;
   }
   if ('focus' in changes) wantedFocus = changes.focus;
+  if (changes.hint) trainer.mark(changes.hint);
+  if (changes.advice) trainer.ask(changes.advice);
   placeFocus();
   if (changes.exit) return end();
   arm();
@@ -99,12 +102,19 @@ function tick() {
 // One input: the machine's clock brought to the present, the input, then what changed.
 function act(input) {
   if (ended) return;
+  // The trainer's worker is weighing the deal: the input waits for its answer, so the advice
+  // is the same as where the tables are at hand.
+  if (trainer.waiting()) {
+    trainer.queue(input);
+    return;
+  }
   if (!manual) machine.advanceTo(wall());
   input();
   settle();
 }
 
 wireInput(view, machine, act);
+const trainer = wireTrainer({ machine, act, view, menuHolder: document.getElementById('menuholder') });
 
 // The machine keeps its proportions and fills the browser window, at any zoom.
 function fit() {
@@ -128,6 +138,10 @@ if (manual) {
     },
     state() {
       return machine.state();
+    },
+    // No answer of the trainer's worker is awaited, so every input has been played.
+    idle() {
+      return !trainer.waiting();
     },
   };
 }
