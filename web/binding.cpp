@@ -12,6 +12,8 @@
 #include "midend/help.h"
 #include "midend/json/state_json.h"
 #include "midend/midend.h"
+#include "strategy/chart.h"
+#include "ui/card_faces.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -152,6 +154,21 @@ EMSCRIPTEN_KEEPALIVE const char* vk_changes() {
     }
     if (changes.statusChanged) out["status"] = changes.status;
     if (changes.exitRequested) out["exit"] = true;
+    if (changes.hintChanged) {
+        // The card pictures at the hinted seats, for the page to mark.
+        json cards = json::array();
+        for (int seat = 1; seat <= 5; ++seat) {
+            const int code = vilkara::cardAtSeat(machine(), seat);
+            if ((changes.hint & (1 << (seat - 1))) && code != 0) {
+                cards.push_back(static_cast<int>(vilkara::cardPicture(code)));
+            }
+        }
+        out["hint"] = std::move(cards);
+    }
+    if (changes.adviceWanted) {
+        const auto& q = *changes.adviceWanted;
+        out["advice"] = {{"deal", q.deal}, {"kept", q.kept}, {"stake", q.stake}};
+    }
     return hand(out);
 }
 
@@ -205,6 +222,75 @@ EMSCRIPTEN_KEEPALIVE double vk_next_due() {
 // The whole state, as the replay tool prints it.
 EMSCRIPTEN_KEEPALIVE const char* vk_state() {
     return hand(vilkara::machineState(midend()));
+}
+
+// ---- The trainer. Its tables are built in the page's worker (strategy_worker.cpp); the midend
+// asks for each deal's worth through vk_changes' "advice" and takes the worker's answer here.
+
+EMSCRIPTEN_KEEPALIVE void vk_trainer(int on) {
+    midend().setTrainer(on != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void vk_trainer_warn(int on) {
+    midend().setWarn(on != 0);
+}
+
+// The worker has built its tables.
+EMSCRIPTEN_KEEPALIVE void vk_trainer_ready() {
+    midend().setAnswering();
+}
+
+// The worker's answer: {"question": the "advice" asked, "holds": [[collect num, den, doubled num,
+// den] by mask], "collect": masks best first, "double": the same}. 1 when it was taken.
+EMSCRIPTEN_KEEPALIVE int vk_trainer_answer(const char* answer) {
+    const json a = json::parse(answer, nullptr, false);
+    if (a.is_discarded() || !a.is_object()) return 0;
+    try {
+        vilkara::Trainer::Question q;
+        const json& asked = a.at("question");
+        q.deal = asked.at("deal").get<vilkara::strategy::Deal>();
+        q.kept = asked.at("kept").get<vilkara::strategy::Slots>();
+        q.stake = asked.at("stake").get<std::int64_t>();
+        vilkara::strategy::DealWorth w;
+        w.deal = q.deal;
+        w.stakeCents = a.at("stakeCents").get<int>();
+        const json& holds = a.at("holds");
+        for (int mask = 0; mask < vilkara::strategy::kHolds; ++mask) {
+            const json& h = holds.at(static_cast<std::size_t>(mask));
+            auto& worth = w.holds[static_cast<std::size_t>(mask)];
+            worth.mask = mask;
+            worth.collect = {h.at(0).get<std::int64_t>(), h.at(1).get<std::int64_t>()};
+            worth.doubled = {h.at(2).get<std::int64_t>(), h.at(3).get<std::int64_t>()};
+        }
+        w.collectOrder = a.at("collect").get<std::array<int, vilkara::strategy::kHolds>>();
+        w.doubleOrder = a.at("double").get<std::array<int, vilkara::strategy::kHolds>>();
+        for (const auto* order : {&w.collectOrder, &w.doubleOrder}) {
+            for (const int mask : *order) {
+                if (mask < 0 || mask >= vilkara::strategy::kHolds) return 0;
+            }
+        }
+        midend().answer(q, w);
+        return 1;
+    } catch (const json::exception&) {
+        return 0;
+    }
+}
+
+// Each returns JSON text: the hint's sentence; lines of text.
+EMSCRIPTEN_KEEPALIVE const char* vk_trainer_hint() {
+    return hand(midend().hint());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vk_trainer_top_holds(int n) {
+    return hand(midend().topHolds(n));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vk_trainer_record() {
+    return hand(midend().record());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vk_strategy_table() {
+    return hand(vilkara::strategy::strategyTableLines(vilkara::Trainer::kPolicy));
 }
 }
 

@@ -30,5 +30,25 @@ export async function startMachine() {
     state: () => JSON.parse(text(m._vk_state())),
     // The help pages and the buttons' tooltips.
     help: () => JSON.parse(text(m._vk_help())),
+    // The trainer: on or off, the warning, and its tables' worker ready.
+    trainer: (on) => m._vk_trainer(on ? 1 : 0),
+    trainerWarn: (on) => m._vk_trainer_warn(on ? 1 : 0),
+    trainerReady: () => m._vk_trainer_ready(),
+    // The worker's answer (JSON text, kept as text so its 64-bit amounts stay exact) to the
+    // question the midend asked in changes().advice.
+    trainerAnswer: (question, answer) => {
+      if (!answer.startsWith('{')) return false;
+      const whole = `{"question":${JSON.stringify(question)},${answer.slice(1)}`;
+      const size = m.lengthBytesUTF8(whole) + 1;
+      const pointer = m._malloc(size);
+      m.stringToUTF8(whole, pointer, size);
+      const taken = m._vk_trainer_answer(pointer) === 1;
+      m._free(pointer);
+      return taken;
+    },
+    hint: () => JSON.parse(text(m._vk_trainer_hint())),
+    topHolds: (n) => JSON.parse(text(m._vk_trainer_top_holds(n))),
+    record: () => JSON.parse(text(m._vk_trainer_record())),
+    strategyTable: () => JSON.parse(text(m._vk_strategy_table())),
   };
 }

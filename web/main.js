@@ -7,6 +7,7 @@ import { fitMachine } from './fit.js';
 import { clearFirstScreen, whenReady } from './first-screen.js';
 import { guardLeaving, keepOffline } from './offline.js';
 import { wireHelp } from './help.js';
+import { wireTrainer } from './trainer.js';
 
 const manual = new URLSearchParams(location.search).get('clock') === 'manual';
 const frame = document.getElementById('frame');
@@ -74,6 +75,8 @@ function settle() {
     statusLine.textContent = changes.status;
   }
   if ('focus' in changes) wantedFocus = changes.focus;
+  if (changes.hint) trainer.mark(changes.hint);
+  if (changes.advice) trainer.ask(changes.advice);
   placeFocus();
   if (changes.exit) return end();
   arm();
@@ -104,6 +107,12 @@ function tick() {
 // One input: the machine's clock brought to the present, the input, then what changed.
 function act(input) {
   if (ended) return;
+  // The trainer's worker is weighing the deal: the input waits for its answer, so the advice
+  // is the same as where the tables are at hand.
+  if (trainer.waiting()) {
+    trainer.queue(input);
+    return;
+  }
   if (!manual) machine.advanceTo(wall());
   input();
   settle();
@@ -111,6 +120,7 @@ function act(input) {
 
 wireInput(view, machine, act);
 wireHelp(machine.help(), view);
+const trainer = wireTrainer({ machine, act, view, menuHolder: document.getElementById('menuholder') });
 
 fitMachine(view);
 
@@ -124,6 +134,10 @@ if (manual) {
     },
     state() {
       return machine.state();
+    },
+    // No answer of the trainer's worker is awaited, so every input has been played.
+    idle() {
+      return !trainer.waiting();
     },
   };
 }

@@ -19,6 +19,13 @@ Midend::Midend(std::unique_ptr<RandomSource> random) : machine_(std::move(random
 
 bool Midend::click(ControlId id) {
     settle();
+    // The draw, however it is asked for, passes the trainer first: a costly hold may wait for a
+    // second press.
+    if (id == ControlId::cmdjako2 && machine_.accepts(id) &&
+        trainer_.holdBackDraw(machine_, readings_)) {
+        settle();
+        return true;
+    }
     command_ = id;
     const bool ran = machine_.click(id);
     if (!ran) command_.reset();
@@ -105,7 +112,49 @@ void Midend::settle() {
     record_.step(before, readings_, std::exchange(command_, std::nullopt));
     readings_.callWon = record_.callWon();
     applyFocusRule();
-    status_ = statusLine(machine_, readings_, record_);
+    trainer_.observe(before, readings_);
+    status_ = trainer_.amend(statusLine(machine_, readings_, record_), readings_);
+}
+
+// ---- The trainer ---------------------------------------------------------------------------
+
+void Midend::setTables(const strategy::DrawTables* tables) {
+    trainer_.setTables(tables);
+    settle();
+}
+
+void Midend::setAnswering() {
+    trainer_.setAnswering();
+    settle();
+}
+
+void Midend::answer(const Trainer::Question& q, const strategy::DealWorth& worth) {
+    trainer_.provide(q, worth);
+    settle();
+}
+
+void Midend::setTrainer(bool on) {
+    settle();
+    trainer_.setOn(on);
+    settle();
+}
+
+void Midend::setWarn(bool warn) {
+    settle();
+    trainer_.setWarn(warn);
+    settle();
+}
+
+std::string Midend::hint() {
+    settle();
+    std::string said = trainer_.hint(machine_, readings_);
+    settle();
+    return said;
+}
+
+std::vector<std::string> Midend::topHolds(int n) {
+    settle();
+    return trainer_.topHolds(machine_, readings_, n);
 }
 
 namespace {
@@ -191,6 +240,13 @@ Changes Midend::changes() {
         out.statusChanged = true;
         out.status = reportedStatus_ = status_;
     }
+    if (trainer_.hintMask() != reportedHint_) {
+        out.hintChanged = true;
+        out.hint = reportedHint_ = trainer_.hintMask();
+    }
+    const std::optional<Trainer::Question> wanted = trainer_.wanted(machine_, readings_);
+    if (wanted && wanted != reportedWanted_) out.adviceWanted = wanted;
+    reportedWanted_ = wanted;
     out.exitRequested = machine_.exitRequested();
     reported_ = true;
     return out;

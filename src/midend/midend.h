@@ -16,6 +16,7 @@
 #include "frmvl.h"
 #include "midend/events.h"
 #include "midend/readings.h"
+#include "midend/trainer.h"
 
 namespace vilkara {
 
@@ -62,6 +63,12 @@ struct Changes {
     bool statusChanged = false;
     std::string status;
     bool exitRequested = false;
+    // The seats the trainer's hint marks (bit p: seat p + 1; 0: none), given when it changes.
+    bool hintChanged = false;
+    int hint = 0;
+    // A trainer whose tables live elsewhere asks for the worth of the hand on show; the front end
+    // answers with Midend::answer before it hands in more input. Given once per question.
+    std::optional<Trainer::Question> adviceWanted;
 };
 
 // Keys that belong to the machine besides the access keys.
@@ -105,6 +112,28 @@ class Midend {
     std::int64_t now() const { return machine_.now(); }
     std::optional<std::int64_t> nextDue() const { return machine_.nextDue(); }
 
+    // ---- The trainer: off at start, and while off nothing above differs from a machine without
+    // one. The tables are the front end's, built off its input path; until they are given,
+    // advice says the trainer is getting ready.
+    void setTables(const strategy::DrawTables* tables);
+    // The tables are built elsewhere and ready: each deal's worth comes as Changes::adviceWanted
+    // and its answer.
+    void setAnswering();
+    void answer(const Trainer::Question& q, const strategy::DealWorth& worth);
+    bool trainerReady() const { return trainer_.ready(); }
+    bool trainerOn() const { return trainer_.on(); }
+    void setTrainer(bool on);
+    bool warnOn() const { return trainer_.warn(); }
+    // Whether a draw that gives up much asks for a second press of Deal.
+    void setWarn(bool warn);
+    // Marks the best hold of the hand on show and says it in the status line; returns the
+    // sentence.
+    std::string hint();
+    // The `n` best holds of the hand on show, best first, as lines of text.
+    std::vector<std::string> topHolds(int n);
+    // How the player has played since the program started, as lines of text.
+    std::vector<std::string> record() const { return trainer_.record(); }
+
     // ---- What changed since the last call; the first call reports everything.
     Changes changes();
 
@@ -130,12 +159,15 @@ class Midend {
     // it when it can. Forgotten when the player moves the focus.
     std::optional<ControlId> place_;
     std::string status_;
+    Trainer trainer_;
 
     // As last reported by changes().
     bool reported_ = false;
     std::array<ControlView, kControlCount> reportedViews_;
     std::optional<ControlId> reportedFocus_;
     std::string reportedStatus_;
+    int reportedHint_ = 0;
+    std::optional<Trainer::Question> reportedWanted_;
 };
 
 }  // namespace vilkara

@@ -159,4 +159,13 @@ int chartHold(const Deal& deal, Policy policy) {
     return best;
 }
 
+std::vector<std::string> strategyTableLines(Policy policy) {
+    std::vector<std::string> lines{"Without the joker, hold the highest row the deal contains:"};
+    for (std::string& line : chartLines(false, policy)) lines.push_back(std::move(line));
+    lines.push_back("");
+    lines.push_back("With the joker:");
+    for (std::string& line : chartLines(true, policy)) lines.push_back(std::move(line));
+    return lines;
+}
+
 }  // namespace vilkara::strategy

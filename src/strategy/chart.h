@@ -27,6 +27,8 @@ std::string patternName(int pattern);
 std::span<const int> chartPatterns(bool joker, Policy policy);
 // The same as lines of text, numbered: "1. five of a kind (all five kept)".
 std::vector<std::string> chartLines(bool joker, Policy policy);
+// The whole table as shown to a player: without the joker, then with it, each under a heading.
+std::vector<std::string> strategyTableLines(Policy policy);
 // The hold the table picks for `deal`: the cards of its highest row (between holds of the same
 // kind, the leftmost cards). Throws std::invalid_argument for a deal that is not five distinct
 // codes.

@@ -15,10 +15,12 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "ui/card_faces.h"
 #include "ui/pictures.h"
 #include "window/control_widgets.h"
 #include "window/help_menu.h"
 #include "window/shown_state.h"
+#include "window/trainer_menu.h"
 
 #ifdef VILKARA_HAVE_ARTWORK
 #include "artwork.h"
@@ -75,6 +77,17 @@ MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
     announceShownStates(centralWidget());
     installHelp(this);
     buildStatusLine();
+    trainer_ = new TrainerMenu(
+        this, menuBar(), centralWidget(), midend_,
+        [this](const std::function<void()>& step) {
+            catchUp();
+            step();
+            settle();
+        },
+        [this](int seat) -> QWidget* {
+            const int code = cardAtSeat(machine(), seat);
+            return code == 0 ? nullptr : widgets_[index(cardPicture(code))];
+        });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { focusMoved(now); });
@@ -232,6 +245,7 @@ void MachineWindow::mirror() {
     // where a second Space would act on something else: the midend's choice is put back.
     placeFocus(focus_);
     if (changes.statusChanged) status_->say(QString::fromStdString(changes.status));
+    if (changes.hintChanged && trainer_) trainer_->markSeats(changes.hint);
 }
 
 void MachineWindow::placeFocus(std::optional<ControlId> focus) {

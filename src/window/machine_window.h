@@ -19,7 +19,8 @@ class QLabel;
 
 namespace vilkara::qt {
 class StatusMessage;
-}
+class TrainerMenu;
+}  // namespace vilkara::qt
 
 namespace vilkara::qt {
 
@@ -39,6 +40,7 @@ class MachineWindow final : public QMainWindow {
     QAction* actionFor(ControlId id) const { return actions_[index(id)]; }
     // The status line's sentence, under the machine.
     QLabel* statusMessage() const;
+    TrainerMenu* trainer() const { return trainer_; }
 
     // Runs the machine's clock `ms` on and mirrors; for the manual clock.
     void advance(std::int64_t ms);
@@ -84,6 +86,7 @@ class MachineWindow final : public QMainWindow {
     std::optional<ControlId> focus_;
     bool applying_ = false;
     StatusMessage* status_ = nullptr;
+    TrainerMenu* trainer_ = nullptr;
 };
 
 }  // namespace vilkara::qt

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conformance/scenarios.h"
+#include "midend/tables.h"
 #include "ui/card_faces.h"
 
 namespace vilkara::testing {
@@ -39,7 +40,14 @@ void play(Midend& midend, const std::string& step) {
     std::istringstream words(step);
     std::string verb, what;
     words >> verb >> what;
-    if (verb == "advance") {
+    if (verb == "trainer" || verb == "warn") {
+        // The tables are at hand at once here; the front ends wait for theirs.
+        midend.setTables(&sharedTables());
+        if (verb == "trainer") midend.setTrainer(what == "on");
+        if (verb == "warn") midend.setWarn(what == "on");
+    } else if (what == "h") {
+        midend.hint();  // the Hint command's key, no button's
+    } else if (verb == "advance") {
         midend.advance(std::stoll(what));
     } else if (verb == "card") {
         const int seat = std::stoi(what);

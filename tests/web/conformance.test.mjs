@@ -33,6 +33,15 @@ function seen(page) {
 
 async function play(page, step) {
   const [verb, what] = step.split(' ');
+  if (verb === 'trainer' || verb === 'warn') {
+    // As the window's menu command: the item acts where the focus is.
+    await page.evaluate((id, on) => {
+      const item = document.getElementById(id);
+      if ((item.getAttribute('aria-checked') === 'true') !== on) item.click();
+    }, verb === 'trainer' ? 'trainerOn' : 'trainerWarn', what === 'on');
+    // The tables are built in a worker; the steps wait for them.
+    return page.waitForSelector('html[data-trainer-ready]', { timeout: 60000 });
+  }
   if (verb === 'advance') return page.evaluate((ms) => window.vilkara.advance(ms), Number(what));
   if (verb === 'click') return page.click(`#${what}`);
   if (verb === 'card') {
@@ -59,6 +68,8 @@ inEachBrowser((shared) => {
         const spokenSoFar = {};
         for (const [k, step] of scenario.steps.entries()) {
           await play(page, step);
+          // Input waits while the trainer's worker weighs a deal.
+          await page.waitForFunction(() => window.vilkara.idle());
           const expected = scenario.expect[k];
           Object.assign(spokenSoFar, expected.spoken);
           const got = await seen(page);

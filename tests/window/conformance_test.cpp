@@ -3,6 +3,7 @@
 // money and every accessible name must be what the file says.
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "conformance/scenarios.h"
 #include "window/machine_window.h"
+#include "window/trainer_menu.h"
 
 using namespace vilkara;
 using vilkara::qt::MachineWindow;
@@ -56,7 +58,12 @@ void play(MachineWindow& window, const std::string& step) {
     std::string verb, what;
     words >> verb >> what;
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-    if (verb == "advance") {
+    if (verb == "trainer" || verb == "warn") {
+        QAction* item = window.trainer()->action(verb == "trainer" ? "trainerOn" : "trainerWarn");
+        if (item->isChecked() != (what == "on")) item->trigger();
+        // The tables are built on their own thread; the steps wait for them.
+        QVERIFY(QTest::qWaitFor([&] { return window.midend().trainerReady(); }, 60000));
+    } else if (verb == "advance") {
         window.advance(std::stoll(what));
     } else if (verb == "click") {
         QTest::mouseClick(window.widgetFor(*frmvl::findControl(what)), Qt::LeftButton);

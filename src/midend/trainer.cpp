@@ -1,0 +1,267 @@
+#include "midend/trainer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "cards/card.h"
+#include "midend/status.h"
+#include "strategy/chart.h"
+
+namespace vilkara {
+
+namespace {
+
+using strategy::Fraction;
+
+constexpr const char* kGettingReady = "The trainer is still getting ready";
+constexpr std::size_t kMistakesKept = 3;
+
+std::string euros(long double cents) {
+    return euroText(Currency::cents(static_cast<std::int64_t>(std::llround(cents))));
+}
+
+// Values differ by fractions of a cent; one that rounds to nothing still says so.
+std::string givenUp(long double cents) {
+    if (cents < 0.5L) return "less than " + euroText(Currency::cents(1));
+    return euros(cents);
+}
+
+long double minus(const Fraction& a, const Fraction& b) {
+    return a.value() - b.value();
+}
+
+bool same(const Fraction& a, const Fraction& b) {
+    return static_cast<strategy::Int128>(a.num) * b.den ==
+           static_cast<strategy::Int128>(b.num) * a.den;
+}
+
+int heldMask(const Readings& r) {
+    int mask = 0;
+    for (int p = 0; p < 5; ++p) {
+        if (r.held[static_cast<std::size_t>(p)]) mask |= 1 << p;
+    }
+    return mask;
+}
+
+std::string dealText(const strategy::Deal& deal) {
+    std::string said;
+    for (const int code : deal) {
+        if (!said.empty()) said += ", ";
+        said += cardNameInSentence(code);
+    }
+    return said;
+}
+
+// "the queen of hearts and the queen of spades (a pair)", "nothing (draw five new)".
+std::string holdText(const strategy::Deal& deal, int mask) {
+    if (mask == 0) return "nothing, draw five new";
+    if (mask == strategy::kHolds - 1) return "all five cards";
+    std::vector<std::string> names;
+    for (int p = 0; p < 5; ++p) {
+        if (mask & (1 << p)) names.push_back("the " + cardNameInSentence(deal[p]));
+    }
+    std::string said;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) said += i + 1 == names.size() ? " and " : ", ";
+        said += names[i];
+    }
+    return said + " (" + strategy::patternName(strategy::holdPattern(deal, mask)) + ")";
+}
+
+// The clock ticking on leaves a note standing; anything the player or the machine does clears it.
+bool sameHand(const Readings& a, const Readings& b) {
+    return a.phase == b.phase && a.paused == b.paused && a.held == b.held &&
+           a.seatCards == b.seatCards && a.callCard == b.callCard && a.wallet == b.wallet &&
+           a.credits == b.credits && a.winnings == b.winnings && a.bet == b.bet;
+}
+
+std::string withClause(std::string said, const std::string& clause) {
+    if (clause.empty()) return said;
+    if (said.empty()) return clause;
+    return said + ". " + clause;
+}
+
+}  // namespace
+
+void Trainer::setOn(bool on) {
+    on_ = on;
+    hintMask_ = 0;
+    hintText_.clear();
+    warnedMask_.reset();
+    warning_.clear();
+    verdict_.clear();
+    note_.clear();
+}
+
+void Trainer::observe(const Readings& before, const Readings& now) {
+    if (before.phase == Phase::Locking && now.phase != Phase::Locking) {
+        hintMask_ = 0;
+        hintText_.clear();
+        warnedMask_.reset();
+        warning_.clear();
+    }
+    // A warning stands for the hold it was about: Deal again means at once, with that hold.
+    if (before.held != now.held) {
+        warnedMask_.reset();
+        warning_.clear();
+    }
+    if (now.phase == Phase::Locking || now.phase == Phase::CallWaiting ||
+        now.phase == Phase::NoGame || now.phase == Phase::GameOver) {
+        verdict_.clear();
+    }
+    if (noteAt_ && !sameHand(*noteAt_, now)) {
+        note_.clear();
+        noteAt_.reset();
+    }
+}
+
+void Trainer::say(std::string note, const Readings& r) {
+    note_ = std::move(note);
+    noteAt_ = r;
+}
+
+Trainer::Question Trainer::questionOf(const frmvl& m, const Readings& r) {
+    Question q;
+    for (std::size_t p = 0; p < 5; ++p) {
+        q.deal[p] = m.hand[p + 1];
+        q.kept[p] = m.hand[p + 6];
+    }
+    q.stake = r.bet.units;
+    return q;
+}
+
+const strategy::DealWorth* Trainer::worth(const frmvl& m, const Readings& r) {
+    if (!ready() || r.phase != Phase::Locking) return nullptr;
+    const Question q = questionOf(m, r);
+    if (key_ != q && tables_) {
+        key_ = q;
+        worth_.reset();
+        try {
+            worth_ = strategy::evaluate(*tables_, q.deal, r.bet, q.kept);
+        } catch (const std::invalid_argument&) {
+            // Not a hand the engine knows (no cards yet, a stake off the ladder): no advice.
+        }
+    }
+    return key_ == q && worth_ ? &*worth_ : nullptr;
+}
+
+std::optional<Trainer::Question> Trainer::wanted(const frmvl& m, const Readings& r) const {
+    if (!on_ || !answering_ || tables_ || r.phase != Phase::Locking) return std::nullopt;
+    const Question q = questionOf(m, r);
+    if (key_ == q) return std::nullopt;
+    return q;
+}
+
+void Trainer::provide(const Question& q, const strategy::DealWorth& worth) {
+    key_ = q;
+    worth_ = worth;
+}
+
+bool Trainer::holdBackDraw(const frmvl& m, const Readings& r) {
+    if (!on_) return false;
+    const strategy::DealWorth* w = worth(m, r);
+    if (!w) return false;
+    const int held = heldMask(r);
+    const int best = w->best(kPolicy);
+    const Fraction& bestWorth = w->holds[best].worth(kPolicy);
+    const Fraction& heldWorth = w->holds[held].worth(kPolicy);
+    const bool isBest = same(bestWorth, heldWorth);
+    const long double cost = isBest ? 0 : minus(bestWorth, heldWorth);
+
+    const long double costly = static_cast<long double>(w->stakeCents) * kWarnPercent / 100;
+    if (warn_ && cost > costly && warnedMask_ != held) {
+        warnedMask_ = held;
+        warning_ = "This hold gives up " + givenUp(cost) + ": Deal again to draw anyway";
+        return true;
+    }
+
+    ++hands_;
+    if (isBest) {
+        ++playedBest_;
+        verdict_ = "Best hold, worth " + euros(bestWorth.value());
+    } else {
+        givenUpCents_ += cost;
+        verdict_ = "Your hold was worth " + euros(heldWorth.value()) + ", the best " +
+                   euros(bestWorth.value()) + ": " + givenUp(cost) + " given up";
+        costliest_.push_back({w->deal, held, best, cost});
+        std::stable_sort(costliest_.begin(), costliest_.end(),
+                         [](const Mistake& a, const Mistake& b) { return a.cents > b.cents; });
+        if (costliest_.size() > kMistakesKept) costliest_.resize(kMistakesKept);
+    }
+    return false;
+}
+
+std::string Trainer::hint(const frmvl& m, const Readings& r) {
+    if (!on_) return {};
+    if (r.phase != Phase::Locking) {
+        say("A hint comes once the cards are dealt", r);
+        return note_;
+    }
+    const strategy::DealWorth* w = worth(m, r);
+    if (!w) {
+        say(kGettingReady, r);
+        return note_;
+    }
+    hintMask_ = w->best(kPolicy);
+    hintText_ = "Best hold: " + holdText(w->deal, hintMask_) + ", worth " +
+                euros(w->holds[hintMask_].worth(kPolicy).value()) + " on average";
+    return hintText_;
+}
+
+std::vector<std::string> Trainer::topHolds(const frmvl& m, const Readings& r, int n) {
+    if (r.phase != Phase::Locking) return {"The holds are listed once the cards are dealt"};
+    const strategy::DealWorth* w = worth(m, r);
+    if (!w) return {kGettingReady};
+    const int held = heldMask(r);
+    std::vector<std::string> lines;
+    const auto& order = w->order(kPolicy);
+    for (int i = 0; i < std::min(n, strategy::kHolds); ++i) {
+        const int mask = order[static_cast<std::size_t>(i)];
+        std::string line = std::to_string(i + 1) + ". " + holdText(w->deal, mask) + ": " +
+                           euros(w->holds[mask].worth(kPolicy).value());
+        if (mask == held) line += " (your hold)";
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<std::string> Trainer::record() const {
+    if (hands_ == 0) return {"No hands drawn with the trainer on yet"};
+    std::vector<std::string> lines;
+    lines.push_back("Hands: " + std::to_string(hands_));
+    lines.push_back(
+        "Played best: " + std::to_string(playedBest_) + " of " + std::to_string(hands_) + " (" +
+        std::to_string(static_cast<int>(std::lround(100.0 * playedBest_ / hands_))) + " %)");
+    lines.push_back("Given up: " + euros(givenUpCents_) + " in all, " +
+                    euros(givenUpCents_ * 100 / hands_) + " per 100 hands");
+    for (const Mistake& mistake : costliest_) {
+        lines.push_back("Dealt " + dealText(mistake.deal) + ": held " +
+                        holdText(mistake.deal, mistake.held) + ", best " +
+                        holdText(mistake.deal, mistake.best) + ", " + givenUp(mistake.cents) +
+                        " given up");
+    }
+    return lines;
+}
+
+std::string Trainer::amend(std::string status, const Readings& r) const {
+    if (!on_) return status;
+    if (!note_.empty()) return withClause(std::move(status), note_);
+    if (r.phase == Phase::Locking) {
+        if (warnedMask_ && *warnedMask_ == heldMask(r)) return warning_;
+        return withClause(std::move(status), hintText_);
+    }
+    status = withClause(std::move(status), verdict_);
+    if (r.phase == Phase::WinWaiting && r.winnings > Currency{}) {
+        const strategy::DoubleAdvice advice = strategy::adviseDouble(r.winnings);
+        if (advice.doubleIt) {
+            status = withClause(std::move(status),
+                                "Doubling is worth " + euros(advice.gain.value()) + " more");
+        } else {
+            status = withClause(std::move(status), "Taking the win is worth more");
+        }
+    }
+    return status;
+}
+
+}  // namespace vilkara

@@ -1,0 +1,102 @@
+#pragma once
+
+// The trainer: advice on the hand on show from the exact worth of every hold, and a record of how
+// the player has played since the program started. Off until the player turns it on; while off it
+// adds nothing to what the machine shows or says. The tables it evaluates deals with are built
+// by the front end off its input path and handed over when ready.
+//
+// "Best" is best with the best doubling of every win afterwards: the machine pays back more to a
+// player who doubles well, so that is the play the trainer teaches. Its values are the amounts
+// expected in the end, in euros at the stake played.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frmvl.h"
+#include "midend/readings.h"
+#include "strategy/engine.h"
+
+namespace vilkara {
+
+class Trainer {
+  public:
+    static constexpr strategy::Policy kPolicy = strategy::Policy::Double;
+    // A draw that gives up more than this share of the stake is costly enough to warn about.
+    static constexpr int kWarnPercent = 5;
+
+    void setTables(const strategy::DrawTables* tables) { tables_ = tables; }
+    // Where the tables live elsewhere (the page's worker): ready once they are built there, and
+    // each deal's worth is asked for (wanted) and handed in (provide).
+    void setAnswering() { answering_ = true; }
+    bool ready() const { return tables_ != nullptr || answering_; }
+
+    // What the trainer must be told about the hand on show: its deal, kept slots and stake.
+    struct Question {
+        strategy::Deal deal{};
+        strategy::Slots kept{};
+        std::int64_t stake = 0;  // ten-thousandths of a euro
+        bool operator==(const Question&) const = default;
+    };
+    // The question it waits on the answer to, if any.
+    std::optional<Question> wanted(const frmvl& m, const Readings& r) const;
+    void provide(const Question& q, const strategy::DealWorth& worth);
+    bool on() const { return on_; }
+    void setOn(bool on);
+    bool warn() const { return warn_; }
+    void setWarn(bool warn) { warn_ = warn; }
+
+    // The machine moved from `before` to `now`: forgets advice about a hand no longer on show.
+    void observe(const Readings& before, const Readings& now);
+    // Before a draw: whether to hold it back with a warning (a second press draws). A draw that
+    // goes ahead is judged here and enters the record.
+    bool holdBackDraw(const frmvl& m, const Readings& r);
+
+    // Shows the best hold of the hand on show; returns the sentence it put in the status line.
+    std::string hint(const frmvl& m, const Readings& r);
+    std::vector<std::string> topHolds(const frmvl& m, const Readings& r, int n);
+    std::vector<std::string> record() const;
+
+    // The seats the hint marks (bit p: seat p + 1), 0 for none.
+    int hintMask() const { return on_ ? hintMask_ : 0; }
+    // The machine's sentence with the trainer's clauses.
+    std::string amend(std::string status, const Readings& r) const;
+
+  private:
+    // The worth of the hand in its locking step, evaluated once per deal; none before the
+    // tables are ready or outside the locking step.
+    const strategy::DealWorth* worth(const frmvl& m, const Readings& r);
+    void say(std::string note, const Readings& r);
+
+    const strategy::DrawTables* tables_ = nullptr;
+    bool on_ = false, warn_ = false;
+
+    static Question questionOf(const frmvl& m, const Readings& r);
+
+    bool answering_ = false;
+    std::optional<Question> key_;
+    std::optional<strategy::DealWorth> worth_;
+
+    int hintMask_ = 0;
+    std::string hintText_;
+    // A hold already warned about: pressing Deal again with it draws.
+    std::optional<int> warnedMask_;
+    std::string warning_;
+    // The judgement of the last draw, shown while its cards stay on show.
+    std::string verdict_;
+    // A one-off answer, shown until the machine changes.
+    std::string note_;
+    std::optional<Readings> noteAt_;
+
+    struct Mistake {
+        strategy::Deal deal{};
+        int held = 0, best = 0;
+        long double cents = 0;
+    };
+    int hands_ = 0, playedBest_ = 0;
+    long double givenUpCents_ = 0;
+    std::vector<Mistake> costliest_;
+};
+
+}  // namespace vilkara

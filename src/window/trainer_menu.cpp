@@ -1,0 +1,162 @@
+#include "window/trainer_menu.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "strategy/chart.h"
+
+namespace vilkara::qt {
+
+namespace {
+
+// How many holds the Top holds list shows.
+constexpr int kTopHolds = 8;
+
+// A frame drawn around a hinted card, over the card and letting clicks through to it.
+class HintFrame final : public QWidget {
+  public:
+    explicit HintFrame(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("hintFrame"));
+        hide();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(QColor(255, 215, 0), 4));
+        p.drawRect(rect().adjusted(2, 2, -2, -2));
+    }
+};
+
+}  // namespace
+
+TrainerMenu::TrainerMenu(QWidget* window, QMenuBar* bar, QWidget* client, Midend& midend,
+                         std::function<void(const std::function<void()>&)> act,
+                         std::function<QWidget*(int seat)> cardAt)
+    : QObject(window),
+      window_(window),
+      midend_(midend),
+      act_(std::move(act)),
+      cardAt_(std::move(cardAt)) {
+    menu_ = new QMenu(QStringLiteral("&Trainer"), bar);
+    menu_->setObjectName(QStringLiteral("menutrainer"));
+    // Right after File, whatever menus follow it.
+    const QList<QAction*> menus = bar->actions();
+    if (menus.size() > 1) {
+        bar->insertMenu(menus.at(1), menu_);
+    } else {
+        bar->addMenu(menu_);
+    }
+
+    auto add = [this](const char* name, const QString& text) {
+        QAction* a = menu_->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QAction* on = add("trainerOn", QStringLiteral("Trainer &on"));
+    on->setCheckable(true);
+    QAction* hint = add("trainerHint", QStringLiteral("&Hint"));
+    hint->setShortcut(QKeySequence(Qt::Key_H));
+    QAction* top = add("trainerTop", QStringLiteral("&Top holds"));
+    QAction* warn = add("trainerWarn", QStringLiteral("&Warn before a costly draw"));
+    warn->setCheckable(true);
+    QAction* record = add("trainerRecord", QStringLiteral("&Record"));
+    menu_->addSeparator();
+    QAction* table = add("trainerTable", QStringLiteral("&Strategy table"));
+    for (QAction* a : {hint, top, warn, record}) a->setEnabled(false);
+
+    connect(on, &QAction::toggled, this, [this, hint, top, warn, record](bool checked) {
+        for (QAction* a : {hint, top, warn, record}) a->setEnabled(checked);
+        turn(checked);
+    });
+    connect(hint, &QAction::triggered, this, [this] { act_([this] { midend_.hint(); }); });
+    connect(top, &QAction::triggered, this,
+            [this] { showLines(QStringLiteral("Top holds"), midend_.topHolds(kTopHolds)); });
+    connect(warn, &QAction::toggled, this,
+            [this](bool checked) { act_([this, checked] { midend_.setWarn(checked); }); });
+    connect(record, &QAction::triggered, this,
+            [this] { showLines(QStringLiteral("Record"), midend_.record()); });
+    connect(table, &QAction::triggered, this, [this] {
+        showLines(QStringLiteral("Strategy table"), strategy::strategyTableLines(Trainer::kPolicy));
+    });
+
+    for (QWidget*& frame : frames_) frame = new HintFrame(client);
+}
+
+TrainerMenu::~TrainerMenu() {
+    if (builder_.joinable()) builder_.join();
+}
+
+QAction* TrainerMenu::action(const char* name) const {
+    return menu_->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void TrainerMenu::turn(bool on) {
+    act_([this, on] { midend_.setTrainer(on); });
+    if (on && !builder_.joinable() && !tables_) buildTables();
+}
+
+// The tables take about half a second to build: never on the window's thread, and only for a
+// player who turns the trainer on.
+void TrainerMenu::buildTables() {
+    builder_ = std::thread([this] {
+        tables_ = std::make_unique<strategy::DrawTables>();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                builder_.join();
+                act_([this] { midend_.setTables(tables_.get()); });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TrainerMenu::markSeats(int mask) {
+    marked_ = mask;
+    for (int p = 0; p < 5; ++p) {
+        QWidget* frame = frames_[static_cast<std::size_t>(p)];
+        QWidget* card = (mask & (1 << p)) ? cardAt_(p + 1) : nullptr;
+        if (!card) {
+            frame->hide();
+            continue;
+        }
+        frame->setGeometry(card->geometry().adjusted(-4, -4, 4, 4));
+        frame->show();
+        frame->raise();
+    }
+}
+
+void TrainerMenu::showLines(const QString& title, const std::vector<std::string>& lines) {
+    if (dialog_) dialog_->close();
+    auto* dialog = new QDialog(window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("trainerDialog"));
+    dialog->setWindowTitle(title);
+    auto* text = new QTextBrowser(dialog);
+    text->setObjectName(QStringLiteral("trainerText"));
+    text->setAccessibleName(title);
+    QString plain;
+    for (const std::string& line : lines) plain += QString::fromStdString(line) + u'\n';
+    text->setPlainText(plain.trimmed());
+    text->setMinimumSize(520, 300);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    dialog_ = dialog;
+    dialog->show();
+    // The text first: a screen reader reads it, the arrows scroll it, Escape closes.
+    text->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace vilkara::qt

@@ -1,0 +1,62 @@
+#pragma once
+
+// The Trainer menu of the window: its commands handed to the midend, the strategy tables built
+// on a thread of their own the first time the trainer goes on, the hint drawn as a frame around
+// the marked cards, and the trainer's lists in dialogs a keyboard and a screen reader reach.
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "midend/midend.h"
+
+class QAction;
+class QDialog;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace vilkara::qt {
+
+class TrainerMenu final : public QObject {
+  public:
+    // `act` runs a step of input as the window runs every other (clock caught up before, what
+    // changed shown after); `cardAt` gives the picture of the card at a seat (1..5), or none.
+    TrainerMenu(QWidget* window, QMenuBar* bar, QWidget* client, Midend& midend,
+                std::function<void(const std::function<void()>&)> act,
+                std::function<QWidget*(int seat)> cardAt);
+    ~TrainerMenu() override;
+
+    QMenu* menu() const { return menu_; }
+    QAction* action(const char* name) const;
+    // Frames the cards of the seats in `mask` (bit p: seat p + 1).
+    void markSeats(int mask);
+    // The dialog on show, if any: top holds, record or strategy table.
+    QDialog* dialog() const { return dialog_; }
+
+  private:
+    void turn(bool on);
+    void showLines(const QString& title, const std::vector<std::string>& lines);
+    void buildTables();
+
+    QWidget* window_;
+    Midend& midend_;
+    std::function<void(const std::function<void()>&)> act_;
+    std::function<QWidget*(int seat)> cardAt_;
+    QMenu* menu_ = nullptr;
+    std::array<QWidget*, 5> frames_{};
+    int marked_ = 0;
+    QPointer<QDialog> dialog_;
+
+    std::thread builder_;
+    // Written by the builder thread; read on the window's thread once it has said it is done.
+    std::unique_ptr<strategy::DrawTables> tables_;
+};
+
+}  // namespace vilkara::qt

@@ -1,0 +1,216 @@
+// The trainer in the midend: its advice is the engine's, a costly draw waits for a second press,
+// the record counts what was drawn, and while it is off nothing differs from a machine without it.
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+
+#include "machine.h"
+#include "midend/status.h"
+#include "midend/tables.h"
+#include "strategy/engine.h"
+
+namespace vilkara::testing {
+namespace {
+
+using Id = ControlId;
+namespace st = strategy;
+
+const st::DrawTables& tables() {
+    return sharedTables();
+}
+
+// Three queens and two odd cards: keeping the queens is best, throwing them away costly.
+const std::initializer_list<int> kThreeQueens = {12, 25, 38, 41, 7};
+const std::initializer_list<int> kDraw = {3, 17, 31, 45, 9};
+
+class Trainer : public Machine {
+  protected:
+    void dealt(std::initializer_list<int> deal, bool on = true, bool withTables = true) {
+        if (withTables) mid().setTables(&tables());
+        mid().setTrainer(on);
+        newGame();
+        coins({2});
+        cards(deal);
+        ASSERT_TRUE(click(Id::cmdjako));
+    }
+    st::DealWorth worth() {
+        st::Deal deal;
+        st::Slots slots;
+        for (std::size_t p = 0; p < 5; ++p) {
+            deal[p] = m().hand[p + 1];
+            slots[p] = m().hand[p + 6];
+        }
+        return st::evaluate(tables(), deal, m().bet, slots);
+    }
+    void lock(int mask) {
+        for (int p = 0; p < 5; ++p) {
+            if (mask & (1 << p)) {
+                ASSERT_TRUE(click(kLockButtons.number(p + 1)));
+            }
+        }
+    }
+    // Queues the replacements a draw with `mask` held takes.
+    void drawFor(int mask) {
+        auto next = kDraw.begin();
+        for (int p = 0; p < 5; ++p, ++next) {
+            if (!(mask & (1 << p))) cards({*next});
+        }
+    }
+    bool locking() { return mid().readings().phase == Phase::Locking; }
+};
+
+TEST_F(Trainer, HintMarksTheEnginesBestHoldAndSaysIt) {
+    dealt(kThreeQueens);
+    mid().changes();
+    const st::DealWorth w = worth();
+    const int best = w.best(st::Policy::Double);
+    const std::string said = mid().hint();
+    const Changes c = mid().changes();
+    EXPECT_TRUE(c.hintChanged);
+    EXPECT_EQ(c.hint, best);
+    EXPECT_EQ(best & 0b111, 0b111) << "the three queens stand in seats 1 to 3";
+    EXPECT_TRUE(
+        said.starts_with("Best hold: the queen of hearts, the queen of diamonds and the "
+                         "queen of clubs"))
+        << said;
+    EXPECT_NE(mid().status().find(said), std::string::npos) << mid().status();
+    // The mark goes with the hand.
+    cards(kDraw);
+    click(Id::cmdjako2);
+    const Changes after = mid().changes();
+    EXPECT_TRUE(after.hintChanged);
+    EXPECT_EQ(after.hint, 0);
+}
+
+TEST_F(Trainer, ACostlyDrawWaitsForASecondPressAndTheSecondDraws) {
+    dealt(kThreeQueens);
+    mid().setWarn(true);
+    const std::string before = mid().status();
+    // Deal asked for by click, key and Space alike is held back once.
+    for (const auto& press : std::initializer_list<std::function<bool()>>{
+             [&] { return click(Id::cmdjako2); },
+             [&] { return mid().accessKey('d'); },
+         }) {
+        SCOPED_TRACE(mid().status());
+        ASSERT_TRUE(locking());
+        press();
+        EXPECT_TRUE(locking());
+        EXPECT_TRUE(mid().status().starts_with("This hold gives up ")) << mid().status();
+        EXPECT_TRUE(mid().status().ends_with(": Deal again to draw anyway"));
+        // Changing the hold forgets the warning; the new hold is judged afresh.
+        click(kLockButtons.number(5));
+        EXPECT_EQ(mid().status().find("gives up"), std::string::npos);
+        click(kLockButtons.number(5));
+    }
+    // Warned about this very hold: Deal again draws.
+    click(Id::cmdjako2);
+    ASSERT_TRUE(locking());
+    cards(kDraw);
+    click(Id::cmdjako2);
+    EXPECT_FALSE(locking());
+    EXPECT_NE(mid().status().find("given up"), std::string::npos) << mid().status();
+    EXPECT_NE(before, mid().status());
+}
+
+TEST_F(Trainer, TheBestHoldDrawsAtOnceAndIsCalledBest) {
+    dealt(kThreeQueens);
+    mid().setWarn(true);
+    const int best = worth().best(st::Policy::Double);
+    lock(best);
+    drawFor(best);
+    click(Id::cmdjako2);
+    EXPECT_FALSE(locking());
+    const std::string said = mid().status();
+    EXPECT_NE(said.find(". Best hold, worth "), std::string::npos) << said;
+    // Three of a kind waits to be taken or doubled: the trainer says which pays more.
+    const st::DoubleAdvice advice = st::adviseDouble(mid().readings().winnings);
+    EXPECT_TRUE(said.ends_with(advice.doubleIt ? " more" : "Taking the win is worth more")) << said;
+}
+
+TEST_F(Trainer, RecordCountsHandsAndWhatWasGivenUp) {
+    EXPECT_EQ(mid().record().front(), "No hands drawn with the trainer on yet");
+    dealt(kThreeQueens);
+    const st::DealWorth w = worth();
+    lock(w.best(st::Policy::Double));
+    drawFor(w.best(st::Policy::Double));
+    click(Id::cmdjako2);
+    click(Id::cmdvoitto);
+    cards(kThreeQueens);
+    click(Id::cmdjako);
+    cards(kDraw);
+    click(Id::cmdjako2);  // nothing held
+    const std::vector<std::string> lines = mid().record();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Hands: 2");
+    EXPECT_EQ(lines[1], "Played best: 1 of 2 (50 %)");
+    const long double cost =
+        w.holds[w.best(st::Policy::Double)].doubled.value() - w.holds[0].doubled.value();
+    const std::string total = euroText(Currency::cents(std::llround(cost)));
+    const std::string per100 = euroText(Currency::cents(std::llround(cost * 100 / 2)));
+    EXPECT_EQ(lines[2], "Given up: " + total + " in all, " + per100 + " per 100 hands");
+    EXPECT_TRUE(lines[3].starts_with("Dealt queen of hearts, queen of diamonds")) << lines[3];
+    EXPECT_NE(lines[3].find("held nothing, draw five new, best the queen of hearts"),
+              std::string::npos)
+        << lines[3];
+}
+
+TEST_F(Trainer, TopHoldsListTheEnginesOrder) {
+    dealt(kThreeQueens);
+    const st::DealWorth w = worth();
+    const std::vector<std::string> lines = mid().topHolds(3);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("1. the queen of hearts")) << lines[0];
+    EXPECT_EQ(w.order(st::Policy::Double)[0], w.best(st::Policy::Double));
+    EXPECT_TRUE(lines[2].starts_with("3. ")) << lines[2];
+}
+
+TEST_F(Trainer, OffChangesNothing) {
+    dealt(kThreeQueens, /*on=*/false);
+    mid().setWarn(true);
+    EXPECT_EQ(mid().hint(), "");
+    const Changes c = mid().changes();
+    EXPECT_FALSE(c.hintChanged);
+    EXPECT_EQ(mid().status(), statusLine(m(), mid().readings()));
+    // The costliest hold draws at once, and the sentence is the machine's alone.
+    cards(kDraw);
+    click(Id::cmdjako2);
+    EXPECT_FALSE(locking());
+    EXPECT_EQ(mid().status(), statusLine(m(), mid().readings()));
+    EXPECT_FALSE(mid().changes().hintChanged);
+    EXPECT_EQ(mid().record().size(), 1u);
+}
+
+TEST_F(Trainer, AdviceBeforeTheTablesSaysItIsGettingReady) {
+    dealt(kThreeQueens, /*on=*/true, /*withTables=*/false);
+    EXPECT_FALSE(mid().trainerReady());
+    EXPECT_EQ(mid().hint(), "The trainer is still getting ready");
+    EXPECT_NE(mid().status().find("The trainer is still getting ready"), std::string::npos);
+    EXPECT_EQ(mid().topHolds(5), std::vector<std::string>{"The trainer is still getting ready"});
+    mid().setTables(&tables());
+    EXPECT_TRUE(mid().hint().starts_with("Best hold: "));
+}
+
+// The page's way: the tables live in a worker, the midend asks for each deal's worth and takes
+// the answer; the advice is then the same as with the tables at hand.
+TEST_F(Trainer, AnAnsweredQuestionGivesTheSameAdvice) {
+    dealt(kThreeQueens);
+    const std::string withTables = mid().hint();
+
+    fresh();
+    mid().setAnswering();
+    dealt(kThreeQueens, /*on=*/true, /*withTables=*/false);
+    const Changes asked = mid().changes();
+    ASSERT_TRUE(asked.adviceWanted);
+    EXPECT_EQ(asked.adviceWanted->deal, (st::Deal{12, 25, 38, 41, 7}));
+    EXPECT_EQ(asked.adviceWanted->stake, m().bet.units);
+    EXPECT_FALSE(mid().changes().adviceWanted) << "asked once";
+    EXPECT_EQ(mid().hint(), "The trainer is still getting ready") << "no answer yet";
+    const auto& q = *asked.adviceWanted;
+    mid().answer(q, st::evaluate(tables(), q.deal, Currency{q.stake}, q.kept));
+    EXPECT_EQ(mid().hint(), withTables);
+    EXPECT_FALSE(mid().changes().adviceWanted);
+}
+
+}  // namespace
+}  // namespace vilkara::testing

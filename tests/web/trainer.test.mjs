@@ -1,0 +1,60 @@
+// The page's trainer: off at start, its tables built in a worker, the hint marked on the cards
+// and said in the status line as the core says it, and its lists in a dialog.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { open, root } from './harness.mjs';
+import { sharedBrowser } from './fixture.mjs';
+
+const shared = sharedBrowser();
+const scenarios = JSON.parse(fs.readFileSync(path.join(root, 'tests/conformance/scenarios.json'), 'utf8'));
+// The core's sentence after the hint in the shared scenario.
+const core = scenarios.scenarios.find((s) => s.name === 'the trainer calls the hinted hold best at the draw');
+const coreHint = core.expect[core.steps.indexOf('key h')].status;
+
+const status = (page) => page.$eval('#status', (e) => e.textContent);
+const item = (page, id) => page.evaluate((i) => document.getElementById(i).click(), id);
+
+test('the hint names the best hold as the core does and marks its cards', async () => {
+  const page = await open(shared.browser, shared.server.url);
+  try {
+    assert.equal(await page.$eval('#trainerOn', (e) => e.getAttribute('aria-checked')), 'false');
+    assert.equal(await page.$eval('#trainerHint', (e) => e.getAttribute('aria-disabled')), 'true');
+    await item(page, 'trainerOn');
+    await page.waitForSelector('html[data-trainer-ready]', { timeout: 60000 });
+    for (const key of ['F2', 'e', 'd']) await page.keyboard.press(key);
+    await page.waitForFunction(() => window.vilkara.idle());
+    await page.keyboard.press('h');
+    await page.waitForFunction(() => window.vilkara.idle());
+    assert.equal(await status(page), coreHint);
+    assert.match(coreHint, /Best hold: the ace of diamonds and the ace of spades/);
+    const marked = await page.$$eval('.hinted', (cards) => cards.map((c) => c.getAttribute('alt')));
+    assert.deepEqual(marked.sort(), ['Ace of diamonds', 'Ace of spades']);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('the record and the strategy table open in a dialog that Escape closes', async () => {
+  const page = await open(shared.browser, shared.server.url);
+  try {
+    await item(page, 'trainerTable');
+    const shown = await page.$eval('#trainerdialog', (d) => ({
+      open: d.open,
+      heading: d.querySelector('h2').textContent,
+      focused: document.activeElement === d.querySelector('pre'),
+      text: d.querySelector('pre').textContent,
+    }));
+    assert.equal(shown.open, true);
+    assert.equal(shown.heading, 'Strategy table');
+    assert.equal(shown.focused, true);
+    assert.match(shown.text, /With the joker/);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#trainerdialog', (d) => d.open), false);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});

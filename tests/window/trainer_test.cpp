@@ -1,0 +1,128 @@
+// The Trainer menu on the real window (offscreen): where it stands, off at start, the hint drawn
+// around the cards once the tables built on their thread are ready, and the warning's second press.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QtTest>
+#include <memory>
+
+#include "midend/status.h"
+#include "ui/card_faces.h"
+#include "window/machine_window.h"
+#include "window/trainer_menu.h"
+
+using namespace vilkara;
+using vilkara::qt::MachineWindow;
+
+namespace {
+
+// Three queens and two odd cards: the queens are the best hold, throwing them away is costly.
+constexpr std::initializer_list<int> kThreeQueens = {12, 25, 38, 41, 7};
+
+struct Rig {
+    ScriptedRandom* script = nullptr;
+    std::unique_ptr<MachineWindow> window;
+
+    Rig() {
+        auto scripted = std::make_unique<ScriptedRandom>(std::vector<double>{});
+        script = scripted.get();
+        window = std::make_unique<MachineWindow>(std::move(scripted), MachineWindow::Clock::Manual);
+        window->show();
+        window->activateWindow();
+    }
+    QAction* action(const char* name) { return window->trainer()->action(name); }
+    void cards(std::initializer_list<int> codes) {
+        for (int code : codes) script->append(valueForCard(code));
+    }
+    void click(ControlId id) { QTest::mouseClick(window->widgetFor(id), Qt::LeftButton); }
+    QString status() { return window->statusMessage()->text(); }
+    // A hand of three queens dealt with the trainer on and its tables ready.
+    bool dealtWithTrainer() {
+        action("trainerOn")->trigger();
+        if (!QTest::qWaitFor([&] { return window->midend().trainerReady(); }, 60000)) return false;
+        window->actionFor(ControlId::menudeal)->trigger();
+        click(ControlId::cmdinsert2);
+        cards(kThreeQueens);
+        click(ControlId::cmdjako);
+        return window->midend().readings().phase == Phase::Locking;
+    }
+    int framed() {
+        int shown = 0;
+        for (QWidget* frame : window->findChildren<QWidget*>(QStringLiteral("hintFrame")))
+            shown += frame->isVisible() ? 1 : 0;
+        return shown;
+    }
+};
+
+}  // namespace
+
+class TrainerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void menuStandsAfterFileAndStartsOff() {
+        Rig rig;
+        const QList<QAction*> menus = rig.window->menuBar()->actions();
+        QVERIFY(menus.size() >= 2);
+        QCOMPARE(menus.at(1)->menu()->objectName(), QStringLiteral("menutrainer"));
+        QStringList texts;
+        for (QAction* a : menus.at(1)->menu()->actions())
+            if (!a->isSeparator()) texts << a->text();
+        QCOMPARE(texts, QStringList({"Trainer &on", "&Hint", "&Top holds",
+                                     "&Warn before a costly draw", "&Record", "&Strategy table"}));
+        QVERIFY(!rig.action("trainerOn")->isChecked());
+        QVERIFY(!rig.action("trainerHint")->isEnabled());
+        QVERIFY(!rig.window->midend().trainerOn());
+        // Nothing is built for a player who never turns it on.
+        QVERIFY(!rig.window->midend().trainerReady());
+    }
+
+    void hintFramesTheBestHold() {
+        Rig rig;
+        QVERIFY(rig.dealtWithTrainer());
+        QCOMPARE(rig.framed(), 0);
+        // H is the Hint command's key.
+        QTest::keyClick(rig.window.get(), Qt::Key_H);
+        QVERIFY2(rig.status().contains(QStringLiteral("Best hold: the queen of hearts")),
+                 qPrintable(rig.status()));
+        QCOMPARE(rig.framed(), 3);
+        rig.cards({3, 17});
+        for (int seat : {1, 2, 3}) rig.click(kLockButtons.number(seat));
+        rig.click(ControlId::cmdjako2);
+        QCOMPARE(rig.framed(), 0);
+        QVERIFY2(rig.status().contains(QStringLiteral(". Best hold, worth ")),
+                 qPrintable(rig.status()));
+    }
+
+    void costlyDrawTakesASecondPress() {
+        Rig rig;
+        QVERIFY(rig.dealtWithTrainer());
+        rig.action("trainerWarn")->trigger();
+        rig.click(ControlId::cmdjako2);
+        QCOMPARE(rig.window->midend().readings().phase, Phase::Locking);
+        QVERIFY2(rig.status().startsWith(QStringLiteral("This hold gives up ")),
+                 qPrintable(rig.status()));
+        rig.cards({3, 17, 31, 45, 9});
+        QTest::keyClick(rig.window.get(), Qt::Key_D);
+        QVERIFY(rig.window->midend().readings().phase != Phase::Locking);
+    }
+
+    void listsOpenInDialogsWithTheirTextFocused() {
+        Rig rig;
+        rig.action("trainerTable")->trigger();
+        QDialog* dialog = rig.window->trainer()->dialog();
+        QVERIFY(dialog);
+        auto* text = dialog->findChild<QTextBrowser*>(QStringLiteral("trainerText"));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("With the joker")));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(text));
+        QTest::keyClick(text, Qt::Key_Escape);
+        QTRY_VERIFY(!rig.window->trainer()->dialog());
+    }
+};
+
+QTEST_MAIN(TrainerTest)
+#include "trainer_test.moc"
