@@ -141,6 +141,8 @@ class Midend {
     const Readings& readings();
     std::optional<ControlId> focus();
     std::string status();
+    // What the midend saw happen, as the status sentence reads it.
+    const EventRecord& events() const { return record_; }
     ControlView view(ControlId id);
 
   private:

@@ -171,12 +171,12 @@ TEST_F(Trainer, OffChangesNothing) {
     EXPECT_EQ(mid().hint(), "");
     const Changes c = mid().changes();
     EXPECT_FALSE(c.hintChanged);
-    EXPECT_EQ(mid().status(), statusLine(m(), mid().readings()));
+    EXPECT_EQ(mid().status(), statusLine(m(), mid().readings(), mid().events()));
     // The costliest hold draws at once, and the sentence is the machine's alone.
     cards(kDraw);
     click(Id::cmdjako2);
     EXPECT_FALSE(locking());
-    EXPECT_EQ(mid().status(), statusLine(m(), mid().readings()));
+    EXPECT_EQ(mid().status(), statusLine(m(), mid().readings(), mid().events()));
     EXPECT_FALSE(mid().changes().hintChanged);
     EXPECT_EQ(mid().record().size(), 1u);
 }
