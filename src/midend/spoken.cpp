@@ -78,11 +78,18 @@ std::string spokenName(const frmvl& m, const Readings& r, ControlId id) {
     if (kPayNames.contains(id)) {
         const int row = kPayNames.indexOf(id) + 1;
         std::string said = spokenCaption(m.control(id).caption);
-        // The table shows the amounts of the stake; without a stake it is hidden.
+        // The table shows the amounts of the stake. After a cash-out the stake is 0 and the
+        // table keeps its last amounts on show: then the row says what it shows.
+        std::optional<Currency> amount;
         if (r.bet > Currency{}) {
-            said += ": " + twoDecimals(r.bet * kMultiplier[static_cast<std::size_t>(row)], '.') +
-                    " euros";
+            amount = r.bet * kMultiplier[static_cast<std::size_t>(row)];
+        } else {
+            std::string shown = m.control(kPayAmounts.number(row)).caption;
+            std::erase(shown, ' ');
+            for (char& ch : shown) ch = ch == ',' ? '.' : ch;
+            amount = amountShown(" " + shown);
         }
+        if (amount) said += ": " + twoDecimals(*amount, '.') + " euros";
         return row == r.litRow ? "Winning hand: " + said : said;
     }
     if (kPayAmounts.contains(id) || kPayEuros.contains(id)) return {};

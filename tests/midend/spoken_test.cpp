@@ -92,6 +92,11 @@ TEST_F(Spoken, ThePayTableIsReadByRowsWithTheWinningRowNamed) {
     EXPECT_EQ(said(Id::lblwinc7), "Three of a kind: 0.40 euros");
     setStake(eur(1.0));
     EXPECT_EQ(said(Id::lblwinc1), "Five of a kind: 20.00 euros");
+    // Cashed out, the stake is 0 and the table keeps its amounts on show: so does the reading.
+    click(Id::cmdvoitto);
+    ASSERT_EQ(m().bet, Currency{});
+    ASSERT_TRUE(c(Id::lblwinc1).visible);
+    EXPECT_EQ(said(Id::lblwinc1), "Five of a kind: 20.00 euros");
 }
 
 // A click on a card picture reaches the lock button of the seat it lies in, and only while it
