@@ -30,6 +30,17 @@ const view = buildControls(JSON.parse(text(machine._vk_inventory())), client, me
 const first = JSON.parse(text(machine._vk_changes()));
 view.mirror(first.controls);
 document.getElementById('status').textContent = first.status;
+// The Trainer menu's title after File, as the live page builds it (its commands need the
+// machine running, so only the title is drawn here).
+const trainerTitle = document.createElement('button');
+trainerTitle.id = 'menutrainer';
+trainerTitle.type = 'button';
+trainerTitle.textContent = 'Trainer';
+trainerTitle.tabIndex = -1;
+trainerTitle.setAttribute('role', 'menuitem');
+trainerTitle.setAttribute('aria-haspopup', 'menu');
+trainerTitle.setAttribute('aria-expanded', 'false');
+menuHolder.append(trainerTitle);
 // The Help menu's title beside File, as the live page has it.
 wireHelp(JSON.parse(text(machine._vk_help())), view);
 for (const dialog of document.querySelectorAll('dialog')) dialog.remove();

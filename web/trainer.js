@@ -10,6 +10,8 @@ export function wireTrainer({ machine, act, view, menuHolder }) {
   title.id = 'menutrainer';
   title.type = 'button';
   title.textContent = 'Trainer';
+  title.tabIndex = -1;
+  title.setAttribute('role', 'menuitem');
   title.setAttribute('aria-haspopup', 'menu');
   title.setAttribute('aria-expanded', 'false');
   const menu = document.createElement('div');

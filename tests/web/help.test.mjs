@@ -60,7 +60,7 @@ test('the Help menu follows File, by mouse and by keyboard', async () => {
   const page = await open(shared.browser, shared.server.url);
   try {
     const titles = await page.$$eval('#menubar [aria-haspopup="menu"]', (t) => t.map((e) => e.textContent));
-    assert.deepEqual(titles, ['File', 'Help']);
+    assert.deepEqual(titles, ['File', 'Trainer', 'Help']);
     await page.click('#menuhelp');
     const items = await page.$$eval('#helpmenu [role="menuitem"]',
                                     (i) => i.map((e) => [e.firstChild.textContent, e.getAttribute('aria-keyshortcuts')]));
