@@ -38,7 +38,7 @@ struct Input {
     char letter = 0;
     Key key = Key::Space;
     bool repeat = false;     // AccessKey, Press: the key's auto-repeat while held
-    bool alt = false;        // AccessKey: only for the description
+    bool alt = false;        // AccessKey: only for the step as printed
     bool toNothing = false;  // Focus: away from the machine's buttons
 };
 
