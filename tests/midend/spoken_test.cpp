@@ -22,6 +22,42 @@ TEST(SpokenCaption, DropsAccessKeyMarkersAndSpareBlanks) {
     EXPECT_EQ(spokenCaption(""), "");
 }
 
+// The last minute and second, with a hand held open so the game outlives its clock: the clock's
+// name, the where-you-stand sentence (F5) and the hand's sentence say time is up only once the
+// clock has gone past 0:00, and say the minute and second that show until then.
+TEST_F(Spoken, TheClockAtTheEndOfTheGame) {
+    const struct {
+        std::int64_t left;  // seconds on the clock; -1 is one tick past 0:00
+        const char* name;
+        const char* where;
+        bool finishThisHand;
+    } cases[] = {
+        {61, "Time left 1 minute 1 second", "1:01 left", false},
+        {60, "Time left 1 minute 0 seconds", "1:00 left", false},
+        {59, "Time left 0 minutes 59 seconds", "0:59 left", false},
+        {10, "Time left 0 minutes 10 seconds", "0:10 left", false},
+        {1, "Time left 0 minutes 1 second", "0:01 left", false},
+        {0, "Time left 0 minutes 0 seconds", "0:00 left", false},
+        {-1, "Time is up", "time is up", true},
+        {-100, "Time is up", "time is up", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        fresh();
+        newGame();
+        coins({1});
+        cards({2, 16, 30, 44, 11});
+        click(Id::cmdjako);
+        mid().advance((15 * 60 - c.left) * 1000);
+        EXPECT_EQ(said(Id::lblmin), c.name);
+        EXPECT_EQ(mid().status().find("Time is up: finish this hand") != std::string::npos,
+                  c.finishThisHand)
+            << mid().status();
+        mid().press(Key::F5);
+        EXPECT_NE(mid().status().find(c.where), std::string::npos) << mid().status();
+    }
+}
+
 // Tabbing through the locks reads the hand in seat order, each with whether it is held.
 TEST_F(Spoken, LockButtonsSayTheirSeatAndCardAndWhetherItIsHeld) {
     newGame();
