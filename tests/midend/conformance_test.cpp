@@ -54,7 +54,13 @@ void play(Midend& midend, const std::string& step) {
         const int code = cardAtSeat(midend.machine(), seat);
         if (code != 0) midend.clickCard(cardPicture(code));
     } else if (verb == "click") {
-        midend.click(*frmvl::findControl(what));
+        // As a toolkit's pointer: the press puts the focus on a button that takes it, or else
+        // on the machine itself, and says so only if that moved it; the release clicks.
+        const ControlId id = *frmvl::findControl(what);
+        const bool button = kButtons.contains(id) && midend.machine().accepts(id);
+        const std::optional<ControlId> to = button ? std::optional(id) : std::nullopt;
+        if (midend.focus() != to) midend.playerFocused(to);
+        midend.click(id);
     } else if (what == "Tab") {
         tab(midend);
     } else if (what == "Space" || what == "Enter") {
