@@ -4,6 +4,7 @@
 // keyboard, no key reaches the machine.
 
 import { buildMenuItem } from './controls.js';
+import { buildMenu } from './menubar.js';
 
 function pageDialog() {
   const dialog = document.createElement('dialog');
@@ -61,11 +62,7 @@ export function wireHelp(help, view) {
   }
 
   function openPage(page) {
-    closeMenu(false);
-    // An open File menu closes as Escape closes it.
-    if (!view.menu.hidden) {
-      document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
-    }
+    view.menuBar.close(false);
     fill(shown, page);
     if (!shown.dialog.open) shown.dialog.showModal();
     shown.dialog.scrollTop = 0;
@@ -75,118 +72,15 @@ export function wireHelp(help, view) {
   // ---- The Help menu ----
   const holder = document.createElement('div');
   holder.id = 'helpholder';
-  const title = document.createElement('button');
-  title.type = 'button';
-  title.id = 'menuhelp';
-  title.textContent = 'Help';
-  title.tabIndex = -1;
-  title.setAttribute('role', 'menuitem');
-  title.setAttribute('aria-haspopup', 'menu');
-  title.setAttribute('aria-expanded', 'false');
-  const menu = document.createElement('div');
-  menu.id = 'helpmenu';
-  menu.setAttribute('role', 'menu');
-  menu.setAttribute('aria-label', 'Help');
-  menu.hidden = true;
-  const items = help.pages.map((page) => {
+  const { title, menu } = buildMenu('menuhelp', 'helpmenu', 'Help');
+  help.pages.forEach((page) => {
     const item = buildMenuItem({ caption: page.title, shortcut: page.shortcut });
     item.addEventListener('click', () => openPage(page));
     menu.append(item);
-    return item;
   });
   holder.append(title, menu);
-  const menubar = document.getElementById('menubar');
-  menubar.append(holder);
-
-  let returnFocus = null;
-  function openMenu() {
-    const active = document.activeElement;
-    if (menu.hidden && active && active !== document.body && !menubar.contains(active)) {
-      returnFocus = active;
-    }
-    menu.hidden = false;
-    title.setAttribute('aria-expanded', 'true');
-    items[0].focus();
-  }
-  function closeMenu(keepTitle) {
-    if (menu.hidden) return;
-    menu.hidden = true;
-    title.setAttribute('aria-expanded', 'false');
-    if (keepTitle) title.focus();
-    else if (holder.contains(document.activeElement)) {
-      if (returnFocus?.isConnected && !returnFocus.disabled && !returnFocus.hidden) returnFocus.focus();
-      else document.activeElement.blur();
-    }
-    returnFocus = null;
-  }
-
-  title.addEventListener('click', () => (menu.hidden ? openMenu() : closeMenu(true)));
-  document.addEventListener('pointerdown', (e) => {
-    if (!menu.hidden && !holder.contains(e.target)) closeMenu(false);
-  });
-
-  // The open menu holds the keyboard, as a desktop menu does.
-  holder.addEventListener('keydown', (e) => {
-    const onTitle = e.target === title;
-    if (onTitle && menu.hidden) {
-      if (['ArrowDown', 'ArrowUp', 'Enter', ' '].includes(e.key)) {
-        e.preventDefault();
-        e.stopPropagation();
-        openMenu();
-      } else if (e.key === 'ArrowLeft') {
-        e.preventDefault();
-        e.stopPropagation();
-        toFile();
-      }
-      return;
-    }
-    if (menu.hidden) return;
-    e.stopPropagation();
-    const at = items.indexOf(document.activeElement);
-    switch (e.key) {
-      case 'ArrowDown':
-      case 'ArrowUp': {
-        e.preventDefault();
-        const step = e.key === 'ArrowDown' ? 1 : -1;
-        items[(at + step + items.length) % items.length].focus();
-        break;
-      }
-      case 'Escape':
-        e.preventDefault();
-        closeMenu(true);
-        break;
-      case 'ArrowLeft':
-        e.preventDefault();
-        closeMenu(false);
-        toFile();
-        break;
-      case 'Tab':
-        closeMenu(false);
-        break;
-      case 'Enter':
-      case ' ':
-        break;  // the focused item's own click
-      default:
-        e.preventDefault();
-    }
-  });
-
-  // Left and Right move between File and Help, as on a desktop menu bar.
-  const fileTitle = view.menuTitle;
-  function toFile() {
-    fileTitle.focus();
-    fileTitle.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowDown', bubbles: true }));
-  }
-  document.getElementById('menuholder').addEventListener('keydown', (e) => {
-    if (e.key !== 'ArrowRight' || e.altKey || e.ctrlKey || e.metaKey) return;
-    e.preventDefault();
-    e.stopPropagation();
-    if (!view.menu.hidden) {
-      // File closes as Escape closes it, then Help opens.
-      document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
-    }
-    openMenu();
-  });
+  document.getElementById('menubar').append(holder);
+  view.menuBar.add(title, menu);
 
   // F1 opens the rules from anywhere on the page.
   const rules = help.pages.find((page) => page.shortcut === 'F1');

@@ -1,6 +1,8 @@
-// The keyboard, the pointer and the File menu. Every input goes to the midend through
+// The keyboard, the pointer and the File menu's commands. Every input goes to the midend through
 // `act(fn)`, which runs it against the machine and applies what changed; nothing here decides
 // what a button or a key does.
+
+import { createMenuBar } from './menubar.js';
 
 export function wireInput(view, machine, act) {
   const { controls, elements, menu, menuTitle } = view;
@@ -32,89 +34,17 @@ export function wireInput(view, machine, act) {
       if (e.key === ' ' || e.key === 'Enter') e.preventDefault();
     });
   });
+  // ---- The menu bar: File here, Trainer and Help add theirs ----
+  const bar = createMenuBar();
+  view.menuBar = bar;
+  bar.add(menuTitle, menu);
   commands.forEach((item) => {
     item.addEventListener('click', () => {
       if (item.getAttribute('aria-disabled') === 'true') return;
-      closeMenu(false);
+      bar.close(false);
       act(() => machine.click(commandIndex(item)));
     });
   });
-  menuTitle.addEventListener('click', () => (menu.hidden ? openMenu(false) : closeMenu(true)));
-  document.addEventListener('pointerdown', (e) => {
-    if (!menu.hidden && !menu.contains(e.target) && e.target !== menuTitle) closeMenu(false);
-  });
-
-  // ---- The File menu ----
-  let returnFocus = null;
-  const usableCommands = () => commands.filter((i) => i.getAttribute('aria-disabled') !== 'true');
-
-  function openMenu(focusFirst) {
-    if (menu.hidden) {
-      const active = document.activeElement;
-      if (active && active !== menuTitle && !menu.contains(active)) returnFocus = active;
-    }
-    menu.hidden = false;
-    menuTitle.setAttribute('aria-expanded', 'true');
-    const first = usableCommands()[0];
-    if (focusFirst && first) first.focus();
-    else menuTitle.focus();
-  }
-
-  function closeMenu(keepTitle) {
-    menu.hidden = true;
-    menuTitle.setAttribute('aria-expanded', 'false');
-    if (keepTitle) {
-      menuTitle.focus();
-      return;
-    }
-    if (menu.contains(document.activeElement) || document.activeElement === menuTitle) {
-      if (returnFocus && returnFocus.isConnected && !returnFocus.disabled && !returnFocus.hidden) {
-        returnFocus.focus();
-      } else {
-        menuTitle.blur();
-      }
-    }
-    returnFocus = null;
-  }
-
-  function moveInMenu(step) {
-    const usable = usableCommands();
-    if (!usable.length) return;
-    const at = usable.indexOf(document.activeElement);
-    const next = at < 0 ? (step > 0 ? 0 : usable.length - 1) : (at + step + usable.length) % usable.length;
-    usable[next].focus();
-  }
-
-  function menuKey(e) {
-    switch (e.key) {
-      case 'ArrowDown':
-        if (menu.hidden) openMenu(true);
-        else moveInMenu(1);
-        return true;
-      case 'ArrowUp':
-        if (menu.hidden) openMenu(true);
-        else moveInMenu(-1);
-        return true;
-      case 'Enter':
-      case ' ':
-        if (menu.hidden) {
-          openMenu(true);
-        } else if (menu.contains(document.activeElement)) {
-          if (!e.repeat) document.activeElement.click();
-        }
-        return true;
-      case 'Escape':
-        if (menu.hidden) closeMenu(false);
-        else closeMenu(true);
-        return true;
-      case 'Tab':
-      case 'Alt':
-        closeMenu(false);
-        return true;
-      default:
-        return !menu.hidden;  // the open menu holds the keyboard, as a desktop menu does
-    }
-  }
 
   // ---- One listener for every key ----
   let altAlone = false;
@@ -126,20 +56,18 @@ export function wireInput(view, machine, act) {
     altAlone = false;
     if (e.ctrlKey || e.metaKey) return;
 
-    const inMenu = !menu.hidden || document.activeElement === menuTitle;
     if (e.key === 'F10' && !e.altKey) {
       e.preventDefault();
-      if (menu.hidden) openMenu(true);
-      else closeMenu(false);
+      if (!e.repeat) bar.toggleFirst();
       return;
     }
     if (functionKeys.has(e.key) && !e.altKey) {
       e.preventDefault();
-      if (!menu.hidden) closeMenu(false);
+      bar.close(false);
       act(() => machine.press(e.key, e.repeat));
       return;
     }
-    if (inMenu && menuKey(e)) {
+    if (bar.holdsKeyboard() && bar.key(e)) {
       e.preventDefault();
       return;
     }
@@ -165,12 +93,7 @@ export function wireInput(view, machine, act) {
     if (e.key !== 'Alt' || !altAlone) return;
     altAlone = false;
     e.preventDefault();
-    if (document.activeElement === menuTitle || !menu.hidden) closeMenu(false);
-    else {
-      const active = document.activeElement;
-      if (active && active !== document.body) returnFocus = active;
-      menuTitle.focus();
-    }
+    bar.toggleTitle();
   });
   document.addEventListener('pointerdown', () => (altAlone = false), true);
 }

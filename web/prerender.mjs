@@ -22,6 +22,7 @@ const { document } = dom.window;
 globalThis.document = document;
 const { buildControls } = await import(pathToFileURL(path.join(stage, 'controls.js')));
 const { wireHelp } = await import(pathToFileURL(path.join(stage, 'help.js')));
+const { buildMenu, createMenuBar } = await import(pathToFileURL(path.join(stage, 'menubar.js')));
 
 const client = document.getElementById('client');
 const menuHolder = document.getElementById('menuholder');
@@ -32,15 +33,8 @@ view.mirror(first.controls);
 document.getElementById('status').textContent = first.status;
 // The Trainer menu's title after File, as the live page builds it (its commands need the
 // machine running, so only the title is drawn here).
-const trainerTitle = document.createElement('button');
-trainerTitle.id = 'menutrainer';
-trainerTitle.type = 'button';
-trainerTitle.textContent = 'Trainer';
-trainerTitle.tabIndex = -1;
-trainerTitle.setAttribute('role', 'menuitem');
-trainerTitle.setAttribute('aria-haspopup', 'menu');
-trainerTitle.setAttribute('aria-expanded', 'false');
-menuHolder.append(trainerTitle);
+view.menuBar = createMenuBar();
+menuHolder.append(buildMenu('menutrainer', 'trainermenu', 'Trainer').title);
 // The Help menu's title beside File, as the live page has it.
 wireHelp(JSON.parse(text(machine._vk_help())), view);
 for (const dialog of document.querySelectorAll('dialog')) dialog.remove();

@@ -2,24 +2,16 @@
 // a worker the first time the trainer goes on, the midend's questions about each deal answered
 // from there, the hint marked on the cards and the trainer's lists in a dialog.
 
+import { buildMenuItem } from './controls.js';
+import { buildMenu } from './menubar.js';
+
 // How many holds the Top holds list shows.
 const topHoldCount = 8;
 
 export function wireTrainer({ machine, act, view, menuHolder }) {
-  const title = document.createElement('button');
-  title.id = 'menutrainer';
-  title.type = 'button';
-  title.textContent = 'Trainer';
-  title.tabIndex = -1;
-  title.setAttribute('role', 'menuitem');
-  title.setAttribute('aria-haspopup', 'menu');
-  title.setAttribute('aria-expanded', 'false');
-  const menu = document.createElement('div');
-  menu.id = 'trainermenu';
-  menu.setAttribute('role', 'menu');
-  menu.setAttribute('aria-label', 'Trainer');
-  menu.hidden = true;
+  const { title, menu } = buildMenu('menutrainer', 'trainermenu', 'Trainer');
   menuHolder.append(title, menu);
+  view.menuBar.add(title, menu);
 
   const dialog = document.createElement('dialog');
   dialog.id = 'trainerdialog';
@@ -31,16 +23,14 @@ export function wireTrainer({ machine, act, view, menuHolder }) {
   let pending = null;  // the question the worker is answering
   const queued = [];   // input that came while it did, played once the answer is in
 
-  function item(name, text, checkable, run) {
-    const element = document.createElement('button');
-    element.type = 'button';
+  function item(name, text, checkable, run, shortcut = '') {
+    const element = buildMenuItem({ caption: text, shortcut });
     element.id = name;
-    element.textContent = text;
     element.setAttribute('role', checkable ? 'menuitemcheckbox' : 'menuitem');
     if (checkable) element.setAttribute('aria-checked', 'false');
     element.addEventListener('click', () => {
       if (element.getAttribute('aria-disabled') === 'true') return;
-      close();
+      view.menuBar.close(false);
       run(element);
     });
     menu.append(element);
@@ -67,7 +57,7 @@ export function wireTrainer({ machine, act, view, menuHolder }) {
     if (on && !worker) startWorker();
     act(() => machine.trainer(on));
   });
-  const hintItem = item('trainerHint', 'Hint (H)', false, () => act(() => machine.hint()));
+  const hintItem = item('trainerHint', 'Hint', false, () => act(() => machine.hint()), 'H');
   const topItem = item('trainerTop', 'Top holds', false, () => show('Top holds', machine.topHolds(topHoldCount)));
   let warn = false;
   const warnItem = item('trainerWarn', 'Warn before a costly draw', true, (element) => {
@@ -95,47 +85,10 @@ export function wireTrainer({ machine, act, view, menuHolder }) {
     };
   }
 
-  // ---- The menu ----
-  let returnFocus = null;
-  const usable = () => [...menu.children].filter((e) => e.getAttribute('aria-disabled') !== 'true');
-  function open() {
-    const active = document.activeElement;
-    if (active && active !== title && !menu.contains(active)) returnFocus = active;
-    menu.hidden = false;
-    title.setAttribute('aria-expanded', 'true');
-    usable()[0]?.focus();
-  }
-  function close() {
-    menu.hidden = true;
-    title.setAttribute('aria-expanded', 'false');
-    if (menu.contains(document.activeElement) || document.activeElement === title) {
-      if (returnFocus?.isConnected && !returnFocus.disabled) returnFocus.focus();
-      else title.blur();
-    }
-    returnFocus = null;
-  }
-  title.addEventListener('click', () => (menu.hidden ? open() : close()));
-  menu.addEventListener('keydown', (e) => {
-    const items = usable();
-    const at = items.indexOf(document.activeElement);
-    if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
-      const step = e.key === 'ArrowDown' ? 1 : -1;
-      items[(at + step + items.length) % items.length]?.focus();
-    } else if (e.key === 'Escape' || e.key === 'Tab') {
-      close();
-    } else {
-      return;
-    }
-    e.preventDefault();
-    e.stopPropagation();
-  });
-  document.addEventListener('pointerdown', (e) => {
-    if (!menu.hidden && !menu.contains(e.target) && e.target !== title) close();
-  });
   // H is the Hint command's key, where no menu or dialog holds the keyboard.
   document.addEventListener('keydown', (e) => {
     if (e.key.toLowerCase() !== 'h' || e.ctrlKey || e.metaKey || e.altKey || e.repeat) return;
-    if (!on || dialog.open || !menu.hidden || document.activeElement === title) return;
+    if (!on || dialog.open || view.menuBar.holdsKeyboard()) return;
     e.preventDefault();
     act(() => machine.hint());
   });

@@ -154,7 +154,9 @@ void TrainerMenu::showLines(const QString& title, const std::vector<std::string>
     layout->addWidget(text);
     layout->addWidget(buttons);
     dialog_ = dialog;
-    dialog->show();
+    // Modal to the window, as the help's pages and the page's dialogs are: the machine behind it
+    // takes no key until it closes.
+    dialog->open();
     // The text first: a screen reader reads it, the arrows scroll it, Escape closes.
     text->setFocus(Qt::OtherFocusReason);
 }

@@ -72,10 +72,12 @@ test('the Help menu follows File, by mouse and by keyboard', async () => {
     await page.click('#helpclose');
     assert.equal((await dialogState(page)).open, false);
 
-    // Alt, then Down opens File; Right moves on to Help with its first page ready.
+    // Alt, then Down opens File; Right moves on to Trainer, and again to Help with its first
+    // page ready.
     await page.keyboard.press('Alt');
     await page.keyboard.press('ArrowDown');
     assert.equal(await page.$eval('#menu', (m) => m.hidden), false, 'File is open');
+    await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
     assert.equal(await page.$eval('#menu', (m) => m.hidden), true, 'File closed');
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Keys');
