@@ -8,12 +8,14 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "brute_force.h"
 #include "cards/classify.h"
 #include "cards/pay_table.h"
 #include "strategy/engine.h"
@@ -21,6 +23,7 @@
 namespace {
 
 using namespace vilkara::strategy;
+using namespace vilkara::strategy::brute_force;
 
 // Every hand of the pack by the rank of its sorted codes, each classified by the core itself.
 class Census {
@@ -55,49 +58,13 @@ class Census {
     std::vector<std::uint8_t> category_;
 };
 
-std::array<CategoryCounts, kHolds> everyDraw(const Census& census, const Deal& deal) {
-    std::vector<int> rest;
-    for (int code = 1; code <= kPackSize; ++code) {
-        if (std::find(deal.begin(), deal.end(), code) == deal.end()) rest.push_back(code);
-    }
-    std::array<CategoryCounts, kHolds> counts{};
-    for (int mask = 0; mask < kHolds; ++mask) {
-        std::vector<int> open;
-        for (int p = 0; p < 5; ++p) {
-            if (!(mask & (1 << p))) open.push_back(p);
-        }
-        Deal hand = deal;
-        auto fill = [&](auto&& self, std::size_t depth, std::size_t from) -> void {
-            if (depth == open.size()) {
-                ++counts[mask][census(hand)];
-                return;
-            }
-            for (std::size_t i = from; i < rest.size(); ++i) {
-                hand[open[depth]] = rest[i];
-                self(self, depth + 1, i + 1);
-            }
-        };
-        fill(fill, 0, 0);
-    }
-    return counts;
-}
-
-// What a win of `cents` is worth with the best doubling, as num/den: a call is right on 28 of
-// 52 cards, and 10 euros or more is credited at once.
-std::pair<Int128, Int128> doubled(std::int64_t cents) {
-    if (cents >= 1000) return {cents, 1};
-    const auto [n, d] = doubled(2 * cents);
-    if (n * 28 > static_cast<Int128>(cents) * d * 52) return {n * 28, d * 52};
-    return {cents, 1};
-}
-
 struct Tally {
     std::int64_t deals = 0, holds = 0, values = 0, mismatches = 0;
 };
 
 void check(const DrawTables& tables, const Census& census, const Deal& deal, Tally& t,
            std::FILE* report) {
-    const auto counts = everyDraw(census, deal);
+    const auto counts = everyDraw(deal, census);
     const HoldOutcomes outcomes = tables.holdOutcomes(deal);
     auto mismatch = [&](const std::string& what) {
         ++t.mismatches;
@@ -111,37 +78,16 @@ void check(const DrawTables& tables, const Census& census, const Deal& deal, Tal
     for (std::size_t s = 0; s < vilkara::kStakeLadder.size(); ++s) {
         const DealWorth w = evaluate(tables, deal, vilkara::kStakeLadder[s]);
         for (Policy policy : {Policy::Collect, Policy::Double}) {
-            Int128 bestNum = -1, bestDen = 1;
+            std::optional<Ratio> best;
             for (int mask = 0; mask < kHolds; ++mask) {
-                // The average over the draws, as one fraction.
-                Int128 num = 0, den = 1;
-                std::int64_t draws = 0;
-                for (int c = 0; c < kCategories; ++c) {
-                    draws += counts[mask][c];
-                    if (c == 0) continue;
-                    const std::int64_t win = kStakeCents[s] * vilkara::kMultiplier[c];
-                    const auto [n, d] = policy == Policy::Collect
-                                            ? std::pair<Int128, Int128>{win, 1}
-                                            : doubled(win);
-                    num = num * d + n * counts[mask][c] * den;
-                    den *= d;
-                    const Int128 g = gcd128(num, den);
-                    num /= g;
-                    den /= g;
-                }
-                den *= draws;
-                const Fraction& e = w.holds[mask].worth(policy);
+                const Ratio counted = average(counts[mask], kStakeCents[s], policy);
                 ++t.values;
-                if (num * e.den != static_cast<Int128>(e.num) * den)
+                if (!(counted == w.holds[mask].worth(policy)))
                     mismatch("worth of hold " + std::to_string(mask) + " at stake " +
                              std::to_string(kStakeCents[s]) + " " + policyName(policy));
-                if (bestNum < 0 || num * bestDen > bestNum * den) {
-                    bestNum = num;
-                    bestDen = den;
-                }
+                if (!best || greater(counted, *best)) best = counted;
             }
-            const Fraction& top = w.holds[w.best(policy)].worth(policy);
-            if (static_cast<Int128>(top.num) * bestDen != bestNum * top.den)
+            if (!(*best == w.holds[w.best(policy)].worth(policy)))
                 mismatch(std::string("best hold, ") + policyName(policy));
         }
     }
