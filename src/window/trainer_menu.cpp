@@ -144,6 +144,8 @@ void TrainerMenu::showLines(const QString& title, const std::vector<std::string>
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("trainerText"));
     text->setAccessibleName(title);
+    // A caret that the arrow keys move, so a screen reader reads the list line by line.
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QString plain;
     for (const std::string& line : lines) plain += QString::fromStdString(line) + u'\n';
     text->setPlainText(plain.trimmed());
