@@ -224,6 +224,11 @@ EMSCRIPTEN_KEEPALIVE const char* vk_state() {
     return hand(vilkara::machineState(midend()));
 }
 
+// Whether leaving the page now would lose money: the page asks first when it would.
+EMSCRIPTEN_KEEPALIVE int vk_money_in_machine() {
+    return vilkara::moneyInMachine(midend().readings()) ? 1 : 0;
+}
+
 // ---- The trainer. Its tables are built in the page's worker (strategy_worker.cpp); the midend
 // asks for each deal's worth through vk_changes' "advice" and takes the worker's answer here.
 

@@ -28,6 +28,8 @@ export async function startMachine() {
       return due < 0 ? null : due;
     },
     state: () => JSON.parse(text(m._vk_state())),
+    // Whether leaving now would lose money: credits, a win, or a wallet not as New Game left it.
+    moneyInMachine: () => m._vk_money_in_machine() === 1,
     // The help pages and the buttons' tooltips.
     help: () => JSON.parse(text(m._vk_help())),
     // The trainer: on or off, the warning, and its tables' worker ready.

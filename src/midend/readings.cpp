@@ -2,6 +2,7 @@
 
 #include "cards/pay_table.h"
 #include "state/numbertext.h"
+#include "state/stakes.h"
 #include "ui/card_faces.h"
 
 namespace vilkara {
@@ -84,6 +85,11 @@ Readings read(const frmvl& m) {
         r.seconds = r.timeUp ? 0 : m.seconds;
     }
     return r;
+}
+
+bool moneyInMachine(const Readings& r) {
+    return r.credits > Currency{} || r.winnings > Currency{} ||
+           (r.wallet != Currency{} && r.wallet != kWallet);
 }
 
 bool takesFocusOnlyFromPlayer(ControlId id) {

@@ -54,6 +54,10 @@ struct Readings {
 
 Readings read(const frmvl& machine);
 
+// Money a player would lose by leaving the program now: credits or a win in the machine, or a
+// wallet that has changed since New Game (a coin on its way in, or a game not yet played out).
+bool moneyInMachine(const Readings& r);
+
 // The buttons where Space moves money, changes the stake or gambles (the coins, Pay, Bet, Double,
 // Small and Big): the focus lands on one of them only when the player puts it there.
 bool takesFocusOnlyFromPlayer(ControlId id);

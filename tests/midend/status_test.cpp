@@ -505,6 +505,55 @@ TEST_F(Status, NamesEveryWinningHandAndItsWin) {
     }
 }
 
+// What leaving the program now would lose, which the page asks about before it goes.
+TEST_F(Status, MoneyInTheMachineIsWhatLeavingWouldLose) {
+    const struct {
+        const char* what;
+        std::function<void()> play;
+        bool money;
+    } cases[] = {
+        {"before the first game", [] {}, false},
+        {"a new game's 10 euros", [&] { newGame(); }, false},
+        {"a coin in", [&] { dealFrom({1}, kNothing); }, true},
+        {"a win waiting, no credits",
+         [&] {
+             newGame();
+             coins({4});
+             holdWhole(kThreeAces);
+         },
+         true},
+        {"a coin paid back: the wallet at 10 euros again",
+         [&] {
+             newGame();
+             coins({1});
+             click(Id::cmdvoitto);
+         },
+         false},
+        {"the wallet above 10 euros after a cash-out",
+         [&] {
+             newGame();
+             coins({1});
+             holdWhole(kThreeAces);
+             click(Id::cmdvoitto);
+             click(Id::cmdvoitto);
+         },
+         true},
+        {"game over: all paid out",
+         [&] {
+             newGame();
+             coins({1});
+             click(Id::menustop);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        c.play();
+        EXPECT_EQ(moneyInMachine(mid().readings()), c.money);
+    }
+}
+
 TEST(EuroText, WritesTwoDecimalsWithAComma) {
     EXPECT_EQ(euroText(Currency{}), "0,00 \u20ac");
     EXPECT_EQ(euroText(eur(0.4)), "0,40 \u20ac");
