@@ -56,7 +56,15 @@ function buildLabel(c) {
   return l;
 }
 
-function buildPicture(c) {
+// `shown`: the first screen's own picture of this name, taken over as it is (loaded, and chosen
+// for the size it is drawn at).
+function buildPicture(c, shown) {
+  if (shown) {
+    // What the first screen's HTML cannot say.
+    shown.loading = 'eager';
+    shown.decoding = 'async';
+    return shown;
+  }
   const img = document.createElement('img');
   img.className = 'picture';
   img.alt = c.alt;
@@ -104,8 +112,9 @@ export function buildMenuItem(c) {
   return item;
 }
 
-// Builds the controls into `client` and the File menu into `menuHolder`. Returns the view.
-export function buildControls(inventory, client, menuHolder) {
+// Builds the controls into `client` and the File menu into `menuHolder`, taking over the
+// pictures in `shown` (by name). Returns the view.
+export function buildControls(inventory, client, menuHolder, shown = new Map()) {
   const controls = inventory;
   const elements = [];
   const byName = new Map();
@@ -144,7 +153,7 @@ export function buildControls(inventory, client, menuHolder) {
         client.append(element);
         break;
       case 'picture':
-        element = buildPicture(c);
+        element = buildPicture(c, shown.get(c.name));
         if (c.card) {
           // The cards sit in one group, kept in seat order, so they are read left to right.
           if (!hand) {

@@ -2,11 +2,16 @@
 // inert; the live controls take its place in one step, and the page says when it is ready. What
 // the first screen does not show waits for the player's first input.
 
+// Returns the pictures on show, by name, for the live controls to take over: they have loaded
+// already.
 export function clearFirstScreen() {
-  document.getElementById('client').replaceChildren();
+  const client = document.getElementById('client');
+  const shown = new Map([...client.querySelectorAll('img[id]')].map((img) => [img.id, img]));
+  client.replaceChildren();
   document.getElementById('menuholder').replaceChildren();
   document.getElementById('helpholder')?.remove();
   document.getElementById('frame').inert = false;
+  return shown;
 }
 
 const loaded = (img) => img.complete ? null : new Promise((resolve) => {
@@ -14,13 +19,23 @@ const loaded = (img) => img.complete ? null : new Promise((resolve) => {
   img.addEventListener('error', resolve, { once: true });
 });
 
+// The faces the desktop window uses: Lato for the buttons and the status line, Lato Black Italic
+// for the headings and amounts, Lato Black for the LOCKED labels.
+const faces = [['Lato-Regular', '400', 'normal'], ['Lato-Black', '900', 'normal'],
+               ['Lato-BlackItalic', '900', 'italic']];
+
 // Ready: the live controls built, the pictures on show loaded, and a frame on its way. The fonts
-// are not waited for: the fallback face stands in for them in the same fixed boxes.
+// are not waited for: the fallback face stands in for them in the same fixed boxes. They are
+// declared only now, so their bytes do not compete with the WebAssembly's and the script's.
 export async function whenReady(view) {
   await Promise.all([...document.querySelectorAll('#client img')].filter((img) => !img.hidden).map(loaded));
   await new Promise((resolve) => requestAnimationFrame(resolve));
   performance.mark('vilkara-ready');
   document.documentElement.dataset.ready = '';
+  for (const [file, weight, style] of faces) {
+    document.fonts.add(new FontFace('Lato', `url("fonts/${file}.woff2") format("woff2")`,
+                                    { weight, style, display: 'swap' }));
+  }
   Promise.all([document.fonts.load('8.5pt Lato'), document.fonts.load('italic 900 12pt Lato')])
     .then(() => performance.mark('vilkara-fonts'), () => {});
 

@@ -4,12 +4,23 @@ import createMachine from './vilkara.js';
 
 const keyCodes = { Space: 0, Enter: 1, F2: 2, F12: 3, F5: 4 };
 
+// index.html starts compiling the WebAssembly as it parses; the loader fetches it itself when
+// that did not work.
+async function instantiate() {
+  const compiled = await window.vilkaraWasm;
+  if (!compiled) return {};
+  return {
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
+      return {};
+    },
+  };
+}
+
 export async function startMachine() {
-  const m = await createMachine();
+  const m = await createMachine(await instantiate());
   const text = (pointer) => m.UTF8ToString(pointer);
   return {
-    // Every control in list order, with what it needs to be built.
-    inventory: () => JSON.parse(text(m._vk_inventory())),
     // {controls: [[index, {changed properties}], ...], focus?, status?, exit?}: what changed
     // since the last call, everything on the first.
     changes: () => JSON.parse(text(m._vk_changes())),
@@ -30,8 +41,6 @@ export async function startMachine() {
     state: () => JSON.parse(text(m._vk_state())),
     // Whether leaving now would lose money: credits, a win, or a wallet not as New Game left it.
     moneyInMachine: () => m._vk_money_in_machine() === 1,
-    // The help pages and the buttons' tooltips.
-    help: () => JSON.parse(text(m._vk_help())),
     // The trainer: on or off, the warning, and its tables' worker ready.
     trainer: (on) => m._vk_trainer(on ? 1 : 0),
     trainerWarn: (on) => m._vk_trainer_warn(on ? 1 : 0),

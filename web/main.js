@@ -8,6 +8,9 @@ import { clearFirstScreen, whenReady } from './first-screen.js';
 import { guardLeaving, keepOffline } from './offline.js';
 import { wireHelp } from './help.js';
 import { wireTrainer } from './trainer.js';
+// What a fresh machine gives, written out at build time: every control in list order with what
+// it needs to be built, the help pages and the buttons' tooltips.
+import built from './machine.json';
 
 const manual = new URLSearchParams(location.search).get('clock') === 'manual';
 const frame = document.getElementById('frame');
@@ -19,8 +22,8 @@ const machine = await startMachine();
 const start = performance.now();
 const wall = () => Math.floor(performance.now() - start);
 
-clearFirstScreen();
-const view = buildControls(machine.inventory(), client, document.getElementById('menuholder'));
+const shown = clearFirstScreen();
+const view = buildControls(built.inventory, client, document.getElementById('menuholder'), shown);
 
 let timer = 0;
 let armedFor = null;
@@ -119,10 +122,9 @@ function act(input) {
 }
 
 wireInput(view, machine, act);
-wireHelp(machine.help(), view);
+wireHelp(built.help, view);
 const trainer = wireTrainer({ machine, act, view, menuHolder: document.getElementById('menuholder') });
 
-fitMachine(view);
 
 if (manual) {
   // For tests: the clock stands still until advance(ms) runs it on.
@@ -144,5 +146,7 @@ if (manual) {
 
 settle();
 await whenReady(view);
+// In the ready frame, before its layout: reading the scale lays the machine out once, there.
+fitMachine(view);
 guardLeaving(machine);
 keepOffline();

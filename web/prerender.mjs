@@ -2,14 +2,15 @@
 // inventory and status sentence, the page's own controls.js builds the elements (in Debian's
 // jsdom), and what shows is written into the page with the style sheet inlined, so a browser
 // paints the start screen from the HTML alone. The page stays inert until main.js has built the
-// live controls in its place.
-// Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE OUT (STAGE: the modules and vilkara.js)
+// live controls in its place. The inventory and the help, which a fresh machine always gives the
+// same, are written beside the modules as DATA, for the page's script to carry them built in.
+// Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE OUT DATA (STAGE: the modules and vilkara.js)
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [template, stylesheet, stage, out] = process.argv.slice(2);
+const [template, stylesheet, stage, out, data] = process.argv.slice(2);
 const require = createRequire(import.meta.url);
 const { JSDOM } = require('jsdom');  // found through NODE_PATH=/usr/share/nodejs
 
@@ -24,9 +25,13 @@ const { buildControls } = await import(pathToFileURL(path.join(stage, 'controls.
 const { wireHelp } = await import(pathToFileURL(path.join(stage, 'help.js')));
 const { buildMenu, createMenuBar } = await import(pathToFileURL(path.join(stage, 'menubar.js')));
 
+const inventory = text(machine._vk_inventory());
+const help = text(machine._vk_help());
+writeFileSync(data, `{"inventory":${inventory},"help":${help}}\n`);
+
 const client = document.getElementById('client');
 const menuHolder = document.getElementById('menuholder');
-const view = buildControls(JSON.parse(text(machine._vk_inventory())), client, menuHolder);
+const view = buildControls(JSON.parse(inventory), client, menuHolder);
 // The midend's first report holds every control's state and the status sentence.
 const first = JSON.parse(text(machine._vk_changes()));
 view.mirror(first.controls);
@@ -36,7 +41,7 @@ document.getElementById('status').textContent = first.status;
 view.menuBar = createMenuBar();
 menuHolder.append(buildMenu('menutrainer', 'trainermenu', 'Trainer').title);
 // The Help menu's title beside File, as the live page has it.
-wireHelp(JSON.parse(text(machine._vk_help())), view);
+wireHelp(JSON.parse(help), view);
 for (const dialog of document.querySelectorAll('dialog')) dialog.remove();
 
 // Only what shows: hidden pictures would otherwise be fetched, lazy loading being a property
