@@ -70,6 +70,10 @@ function end() {
   window.close();  // only a window the script opened closes; otherwise the notice stays
 }
 
+// Until the page is ready, the focus waits: placing it lays out the new controls, which the
+// ready frame does once anyway.
+let focusWaits = true;
+
 // After every input and tick: show what changed, then end or wait for the next due timer.
 function settle() {
   const changes = machine.changes();
@@ -80,7 +84,7 @@ function settle() {
   if ('focus' in changes) wantedFocus = changes.focus;
   if (changes.hint) trainer.mark(changes.hint);
   if (changes.advice) trainer.ask(changes.advice);
-  placeFocus();
+  if (!focusWaits) placeFocus();
   if (changes.exit) return end();
   arm();
 }
@@ -146,7 +150,10 @@ if (manual) {
 
 settle();
 await whenReady(view);
-// In the ready frame, before its layout: reading the scale lays the machine out once, there.
+// In the ready frame, before its layout: reading the scale and placing the focus lay the machine
+// out once, there.
 fitMachine(view);
+focusWaits = false;
+placeFocus();
 guardLeaving(machine);
 keepOffline();
