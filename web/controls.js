@@ -70,14 +70,22 @@ function buildPicture(c, shown) {
   img.alt = c.alt;
   img.width = c.width;
   img.height = c.height;
-  // Hidden pictures (52 of the cards at any time) load when first shown or when the page idles.
+  // Hidden pictures (52 of the cards at any time) load when first shown or at the player's
+  // first input.
   img.loading = c.name === 'imgotsikko' ? 'eager' : 'lazy';
   img.decoding = 'async';
   img.draggable = false;
-  img.srcset = `art/${c.file}.webp ${c.width}w, art/${c.file}@2x.webp ${c.width * 2}w`;
   img.sizes = `${c.width}px`;
   place(img, c);
   return img;
+}
+
+// A picture gets its files when it is first shown or at the player's first input: until then
+// the browser has nothing to choose among for the sixty that start hidden.
+function present(img, c) {
+  if (!img.hasAttribute('srcset')) {
+    img.srcset = `art/${c.file}.webp ${c.width}w, art/${c.file}@2x.webp ${c.width * 2}w`;
+  }
 }
 
 // The element covers the pixels the line touches, as the desktop window's line widget does.
@@ -225,7 +233,10 @@ export function buildControls(inventory, client, menuHolder, shown = new Map()) 
     if ('held' in change) element.setAttribute('aria-pressed', String(c.held));
     if ('visible' in change && c.kind !== 'menu') {
       element.hidden = !c.visible;
-      if (c.kind === 'picture' && c.visible) element.loading = 'eager';
+      if (c.kind === 'picture' && c.visible) {
+        element.loading = 'eager';
+        present(element, c);
+      }
     }
   }
 
@@ -255,10 +266,13 @@ export function buildControls(inventory, client, menuHolder, shown = new Map()) 
         if (c.kind === 'picture') elements[index].sizes = `${Math.ceil(c.width * scale)}px`;
       }
     },
-    // After the first frame: fetch the pictures not shown yet, so a deal never waits on them.
+    // At the first input: fetch the pictures not shown yet, so a deal never waits on them.
     warmPictures() {
       for (const [index, c] of controls.entries()) {
-        if (c.kind === 'picture') elements[index].loading = 'eager';
+        if (c.kind === 'picture') {
+          elements[index].loading = 'eager';
+          present(elements[index], c);
+        }
       }
     },
   };
