@@ -46,6 +46,7 @@ json colour(vilkara::Rgb c) {
     return json::array({c.r, c.g, c.b});
 }
 
+#ifdef VILKARA_BUILD_TIME
 const char* kindName(ControlKind kind) {
     switch (kind) {
         case ControlKind::Menu:
@@ -85,6 +86,7 @@ std::string accessKey(const std::string& caption) {
     const char key = vilkara::accessKeyOf(caption);
     return key ? std::string(1, key) : std::string();
 }
+#endif
 
 json viewJson(const vilkara::ControlChange& change) {
     using vilkara::ControlChange;
@@ -105,6 +107,11 @@ json viewJson(const vilkara::ControlChange& change) {
 }  // namespace
 
 extern "C" {
+
+#ifdef VILKARA_BUILD_TIME
+// What never changes for a build (the inventory and the help) is asked once, at build time, of
+// a module built with VILKARA_BUILD_TIME; the page carries the answers, and its own module
+// leaves these two out.
 
 // Every control in list order (which is stacking order) with what it needs to be built; its
 // changing properties come with the first vk_changes.
@@ -138,6 +145,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_inventory() {
     }
     return hand(all);
 }
+#endif
 
 // What changed since the last call (everything on the first): {"controls": [[index, {changed
 // properties}], ...], "focus": index or null when the focus moves, "status": the sentence when it
@@ -299,6 +307,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_strategy_table() {
 }
 }
 
+#ifdef VILKARA_BUILD_TIME
 // The help, as the window shows it: {"pages": [{"title", "shortcut", "sections": [{"heading",
 // "lines"}]}], "tooltips": {control name: text}}, the pages in the Help menu's order.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vk_help() {
@@ -318,3 +327,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vk_help() {
     }
     return hand({{"pages", std::move(pages)}, {"tooltips", std::move(tips)}});
 }
+#endif

@@ -1,21 +1,23 @@
-// Writes the first screen into index.html at build time: the machine in WebAssembly gives its
-// inventory and status sentence, the page's own controls.js builds the elements (in Debian's
-// jsdom), and what shows is written into the page with the style sheet inlined, so a browser
-// paints the start screen from the HTML alone. The page stays inert until main.js has built the
-// live controls in its place. The inventory and the help, which a fresh machine always gives the
-// same, are written beside the modules as DATA, for the page's script to carry them built in.
-// Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE OUT DATA (STAGE: the modules and vilkara.js)
+// Writes the first screen into index.html at build time: the machine in WebAssembly (the
+// binding built with its build-time calls) gives its inventory and status sentence, the page's
+// own controls.js builds the elements (in Debian's jsdom), and what shows is written into the
+// page with the style sheet inlined, so a browser paints the start screen from the HTML alone.
+// The page stays inert until main.js has built the live controls in its place. The inventory
+// and the help, which a fresh machine always gives the same, are written beside the modules as
+// DATA, for the page's script to carry them built in.
+// Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE MACHINE OUT DATA (STAGE: the page's
+// modules; MACHINE: the build-time module, its .wasm beside it)
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [template, stylesheet, stage, out, data] = process.argv.slice(2);
+const [template, stylesheet, stage, machineModule, out, data] = process.argv.slice(2);
 const require = createRequire(import.meta.url);
 const { JSDOM } = require('jsdom');  // found through NODE_PATH=/usr/share/nodejs
 
-const createMachine = (await import(pathToFileURL(path.join(stage, 'vilkara.js')))).default;
-const machine = await createMachine({ wasmBinary: readFileSync(path.join(stage, 'vilkara.wasm')) });
+const createMachine = (await import(pathToFileURL(machineModule))).default;
+const machine = await createMachine({ wasmBinary: readFileSync(machineModule.replace(/\.mjs$/, '.wasm')) });
 const text = (pointer) => machine.UTF8ToString(pointer);
 
 const dom = new JSDOM(readFileSync(template, 'utf8'));
