@@ -106,8 +106,9 @@ void Trainer::observe(const Readings& before, const Readings& now) {
         warnedMask_.reset();
         warning_.clear();
     }
+    // The judgement goes with the drawn cards: the next hand, the double-up, Pay and New Game.
     if (now.phase == Phase::Locking || now.phase == Phase::CallWaiting ||
-        now.phase == Phase::NoGame || now.phase == Phase::GameOver) {
+        now.phase == Phase::NoGame || now.phase == Phase::GameOver || now.cardsOnShow == 0) {
         verdict_.clear();
     }
     if (noteAt_ && !sameHand(*noteAt_, now)) {

@@ -191,6 +191,29 @@ TEST_F(Trainer, AdviceBeforeTheTablesSaysItIsGettingReady) {
     EXPECT_TRUE(mid().hint().starts_with("Best hold: "));
 }
 
+// The judgement of a draw stands while its cards are on show, and goes with them: Pay and New
+// Game clear the cards, and must not leave the sentence judging a hand no longer there.
+TEST_F(Trainer, TheJudgementGoesWithTheDrawnCards) {
+    struct Case {
+        const char* what;
+        Id after;
+    };
+    for (const Case& k :
+         {Case{"Pay takes the win", Id::cmdvoitto}, Case{"New Game", Id::menudeal}}) {
+        SCOPED_TRACE(k.what);
+        fresh();
+        dealt(kThreeQueens);
+        const int best = worth().best(st::Policy::Double);
+        lock(best);
+        drawFor(best);
+        click(Id::cmdjako2);
+        ASSERT_NE(mid().status().find("Best hold, worth "), std::string::npos) << mid().status();
+        ASSERT_TRUE(click(k.after));
+        EXPECT_EQ(mid().readings().cardsOnShow, 0);
+        EXPECT_EQ(mid().status().find("Best hold"), std::string::npos) << mid().status();
+    }
+}
+
 // The page's way: the tables live in a worker, the midend asks for each deal's worth and takes
 // the answer; the advice is then the same as with the tables at hand.
 TEST_F(Trainer, AnAnsweredQuestionGivesTheSameAdvice) {
