@@ -63,9 +63,11 @@ class HandWorth {
 // The trainer's clause at a waiting win, by the engine's doubling advice for it.
 std::string doublingClause(Currency win);
 
-// The sentence a hint, a top-holds list or the record gives outside the locking step.
+// The sentence a hint or a top-holds list gives outside the locking step.
 inline constexpr const char* kHintOutsideHand = "A hint comes once the cards are dealt";
 inline constexpr const char* kHoldsOutsideHand = "The holds are listed once the cards are dealt";
+// What a hint or a top-holds list in a hand says before the tables arrive.
+inline constexpr const char* kGettingReady = "The trainer is still getting ready";
 
 // The draws judged since the program started, as the record must sum them up.
 struct JudgedDraws {

@@ -238,6 +238,11 @@ class Runner {
 
     Input choose() {
         if (options_.keyboard) {
+            if (advice_.on && !advice_.tablesGiven && uniform() < 0.03) {
+                Input ready{Input::Kind::Trainer, Id{}, 0};
+                ready.command = Input::Command::Ready;
+                return ready;
+            }
             if (uniform() < 0.03) return trainerInput();
             if (const auto toward = followHint()) return throughKeyboard(*toward);
         }
@@ -581,9 +586,10 @@ class Runner {
     std::vector<std::string> command(const Input& input) {
         switch (input.command) {
             case Input::Command::On:
-                if (!advice_.tablesGiven) midend_->setTables(&sharedTables());
-                advice_.tablesGiven = true;
                 midend_->setTrainer(true);
+                return {};
+            case Input::Command::Ready:
+                midend_->setTables(&sharedTables());
                 return {};
             case Input::Command::Off:
                 midend_->setTrainer(false);
@@ -701,7 +707,13 @@ class Runner {
                     if (sentence != kHintOutsideHand) {
                         return "the hint outside a hand says \"" + sentence + "\"";
                     }
-                    advice_.noteSaid = true;
+                    advice_.note = sentence;
+                } else if (!advice_.tablesGiven) {
+                    if (sentence != kGettingReady) {
+                        return "the hint before the tables are given says \"" + sentence + "\"";
+                    }
+                    ++coverage_.hintsUnready;
+                    advice_.note = sentence;
                 } else {
                     ++coverage_.hints;
                     advice_.hint = sentence;
@@ -716,7 +728,7 @@ class Runner {
                         bad = "the top holds outside a hand say \"" + first + "\"";
                     }
                 } else if (!advice_.tablesGiven) {
-                    if (said != std::vector<std::string>{"The trainer is still getting ready"}) {
+                    if (said != std::vector<std::string>{kGettingReady}) {
                         bad = "the top holds before the tables are given say \"" + first + "\"";
                     }
                 } else {
@@ -729,6 +741,10 @@ class Runner {
             case C::Record:
                 ++coverage_.records;
                 if (auto bad = advice_.judged.recordProblem(said); !bad.empty()) return bad;
+                break;
+            case C::Ready:
+                advice_.tablesGiven = true;
+                if (!midend_->trainerReady()) return "the trainer is not ready with its tables";
                 break;
         }
         return checkState();
@@ -746,7 +762,8 @@ class Runner {
     };
     std::optional<DrawAdvice> drawAdvice() {
         const Readings r = read(*m_);
-        if (!advice_.on || r.phase != Phase::Locking) return std::nullopt;
+        // Before its tables arrive the trainer neither judges nor warns.
+        if (!advice_.on || !advice_.tablesGiven || r.phase != Phase::Locking) return std::nullopt;
         DrawAdvice d;
         d.held = heldMask(r);
         const HandWorth& w = handWorth();
@@ -777,7 +794,7 @@ class Runner {
             r.phase == Phase::GameOver || r.seatCards != advice_.verdictCards) {
             advice_.verdict.clear();
         }
-        const bool noteSaid = std::exchange(advice_.noteSaid, false);
+        const std::string noteSaid = std::exchange(advice_.note, std::string());
         const bool hintToCheck = std::exchange(advice_.hintToCheck, false);
 
         if (changes.adviceWanted)
@@ -797,10 +814,12 @@ class Runner {
             return {};
         }
         if (!locking && advice_.marked != 0) return "the hint's mark outlives its hand";
-        if (noteSaid && !status.ends_with(kHintOutsideHand)) {
-            return "the sentence leaves out \"" + std::string(kHintOutsideHand) + "\"";
+        if (!noteSaid.empty() && !status.ends_with(noteSaid)) {
+            return "the sentence leaves out \"" + noteSaid + "\"";
         }
-        const bool noted = status.ends_with(kHintOutsideHand);
+        // A hint asked for outside a hand or before the tables stands in for the rest until the
+        // hand moves on.
+        const bool noted = status.ends_with(kHintOutsideHand) || status.ends_with(kGettingReady);
         for (const std::string_view phrase : {"Best hold, worth", "Your hold was worth"}) {
             if (advice_.verdict.empty() && has(status, phrase)) {
                 return "a judgement stands with no draw to judge";
@@ -1534,7 +1553,7 @@ class Runner {
         int marked = 0;    // the seats the hint marks, as the midend reported them
         std::string hint;  // the hint given for the hand in its locking step
         bool hintToCheck = false;
-        bool noteSaid = false;  // a hint asked for outside a hand, this step
+        std::string note;  // what a hint said outside a hand or before the tables, this step
         struct Warned {
             int mask = 0;
             std::string text;
@@ -1593,6 +1612,8 @@ std::string describe(const Input& input) {
                     return "trainer top " + std::to_string(input.holds) + " holds";
                 case Input::Command::Record:
                     return "trainer record";
+                case Input::Command::Ready:
+                    return "trainer tables ready";
             }
     }
     return {};
@@ -1616,7 +1637,8 @@ void Coverage::add(const Coverage& o) {
     monthWaitsLocking += o.monthWaitsLocking, monthWaitsPaused += o.monthWaitsPaused;
     keys += o.keys, keyClicks += o.keyClicks, cardClicks += o.cardClicks;
     focusMoves += o.focusMoves;
-    trainerSwitches += o.trainerSwitches, hints += o.hints, topHoldLists += o.topHoldLists;
+    trainerSwitches += o.trainerSwitches, hints += o.hints, hintsUnready += o.hintsUnready;
+    topHoldLists += o.topHoldLists;
     warnings += o.warnings, drawnAfterWarning += o.drawnAfterWarning;
     judgements += o.judgements, bestHolds += o.bestHolds, records += o.records;
     doublingAdvice += o.doublingAdvice;
@@ -1647,8 +1669,9 @@ std::string summary(const Coverage& c) {
     }
     if (c.trainerSwitches > 0) {
         out << "; the trainer: " << c.trainerSwitches << " switched on or off, " << c.hints
-            << " hints and " << c.topHoldLists << " top-holds lists checked against the engine, "
-            << c.warnings << " draws held back by the warning (" << c.drawnAfterWarning
+            << " hints (" << c.hintsUnready << " before the tables arrived) and " << c.topHoldLists
+            << " top-holds lists checked against the engine, " << c.warnings
+            << " draws held back by the warning (" << c.drawnAfterWarning
             << " drawn on the second press), " << c.judgements << " judgements of a draw checked ("
             << c.bestHolds << " of a best hold), " << c.records << " records checked, "
             << c.doublingAdvice << " steps at a waiting win with the doubling advice checked";

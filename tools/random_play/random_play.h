@@ -34,7 +34,8 @@ struct Input {
         Focus,      // a pointer or a screen reader puts the focus on `id`, or on nothing
         Trainer,    // `command` from the Trainer menu
     };
-    enum class Command : std::uint8_t { On, Off, WarnOn, WarnOff, Hint, TopHolds, Record };
+    // Ready: not the player's, the front end's: the tables, built off its input path, arrive.
+    enum class Command : std::uint8_t { On, Off, WarnOn, WarnOff, Hint, TopHolds, Record, Ready };
     Kind kind = Kind::Click;
     ControlId id{};
     std::int64_t ms = 0;
@@ -68,11 +69,12 @@ struct Coverage {
     // Through the midend: keys (access keys, Space, Enter, F2, F12, Tab) and how many clicked a
     // usable control, clicks on cards, and the player's own moves of the focus.
     std::uint64_t keys = 0, keyClicks = 0, cardClicks = 0, focusMoves = 0;
-    // The trainer: switched on or off, hints and top-holds lists checked against the engine,
+    // The trainer: switched on or off, hints (and hints before its tables arrived) and top-holds
+    // lists checked against the engine,
     // draws the warning held back and draws made on the second press, draws whose judgement was
     // checked (and of those, best holds), records checked, and steps where a waiting win's
     // doubling advice was checked.
-    std::uint64_t trainerSwitches = 0, hints = 0, topHoldLists = 0, warnings = 0;
+    std::uint64_t trainerSwitches = 0, hints = 0, hintsUnready = 0, topHoldLists = 0, warnings = 0;
     std::uint64_t drawnAfterWarning = 0, judgements = 0, bestHolds = 0, records = 0;
     std::uint64_t doublingAdvice = 0;
 
