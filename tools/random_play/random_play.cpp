@@ -318,11 +318,19 @@ class Runner {
     static Input onPicture(Id id) { return Input{Input::Kind::Card, id, 0}; }
 
     // A key pressed for nothing in particular: any letter or digit, Space or Enter on whatever
-    // has the focus, Tab, a held key, a click on any card, the focus put anywhere.
+    // has the focus, Tab, a held key, a click on any card, the focus put anywhere. At most one
+    // draw among a call's arguments: their order is the compiler's, and a seed must play the
+    // same steps in every build.
     Input strayInput() {
         const double s = uniform();
-        if (s < 0.3) return key(randomKeyLetter(), uniform() < 0.1);
-        if (s < 0.55) return press(uniform() < 0.5 ? Key::Space : Key::Enter, uniform() < 0.1);
+        if (s < 0.3) {
+            const char letter = randomKeyLetter();
+            return key(letter, uniform() < 0.1);
+        }
+        if (s < 0.55) {
+            const Key which = uniform() < 0.5 ? Key::Space : Key::Enter;
+            return press(which, uniform() < 0.1);
+        }
         if (s < 0.7) return tab();
         if (s < 0.8) {
             return onPicture(uniform() < 0.8
@@ -334,7 +342,8 @@ class Runner {
             if (uniform() < 0.1) return focusOn(std::nullopt);
             return focusOn(kButtons[std::uniform_int_distribution<int>(0, 15)(rng_)]);
         }
-        return press(uniform() < 0.05 ? Key::F2 : Key::F12, uniform() < 0.3);
+        const Key which = uniform() < 0.05 ? Key::F2 : Key::F12;
+        return press(which, uniform() < 0.3);
     }
 
     // The same intent as a player at the keyboard often gives it: the access key, Tab to the
