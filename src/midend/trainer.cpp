@@ -122,6 +122,16 @@ void Trainer::say(std::string note, const Readings& r) {
     noteAt_ = r;
 }
 
+void Trainer::forgetNote() {
+    note_.clear();
+    noteAt_.reset();
+}
+
+void Trainer::setTables(const strategy::DrawTables* tables) {
+    tables_ = tables;
+    if (tables_ && note_ == kGettingReady) forgetNote();
+}
+
 Trainer::Question Trainer::questionOf(const frmvl& m, const Readings& r) {
     Question q;
     for (std::size_t p = 0; p < 5; ++p) {
@@ -157,6 +167,7 @@ std::optional<Trainer::Question> Trainer::wanted(const frmvl& m, const Readings&
 void Trainer::provide(const Question& q, const strategy::DealWorth& worth) {
     key_ = q;
     worth_ = worth;
+    if (note_ == kGettingReady) forgetNote();
 }
 
 bool Trainer::holdBackDraw(const frmvl& m, const Readings& r) {

@@ -214,6 +214,27 @@ TEST_F(Trainer, TheJudgementGoesWithTheDrawnCards) {
     }
 }
 
+// "Getting ready" stops holding once the tables arrive: a hint or a warning asked for then is
+// said, not the old note.
+TEST_F(Trainer, TheTablesArrivingEndTheGettingReadyNote) {
+    dealt(kThreeQueens, /*on=*/true, /*withTables=*/false);
+    mid().setWarn(true);
+    EXPECT_EQ(mid().hint(), "The trainer is still getting ready");
+    mid().setTables(&tables());
+    EXPECT_EQ(mid().status().find("getting ready"), std::string::npos) << mid().status();
+    const std::string hint = mid().hint();
+    EXPECT_TRUE(mid().status().ends_with(hint)) << mid().status();
+
+    fresh();
+    dealt(kThreeQueens, /*on=*/true, /*withTables=*/false);
+    mid().setWarn(true);
+    mid().hint();
+    mid().setTables(&tables());
+    EXPECT_TRUE(click(Id::cmdjako2));  // nothing held: costly
+    ASSERT_TRUE(locking());
+    EXPECT_TRUE(mid().status().ends_with(": Deal again to draw anyway")) << mid().status();
+}
+
 // The page's way: the tables live in a worker, the midend asks for each deal's worth and takes
 // the answer; the advice is then the same as with the tables at hand.
 TEST_F(Trainer, AnAnsweredQuestionGivesTheSameAdvice) {
