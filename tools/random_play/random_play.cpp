@@ -591,7 +591,7 @@ class Runner {
         return false;
     }
 
-    // The Trainer menu as the window gives it: the tables are handed over when it first goes on.
+    // The Trainer menu as the window gives it, and the tables arriving from where they are built.
     std::vector<std::string> command(const Input& input) {
         switch (input.command) {
             case Input::Command::On:
