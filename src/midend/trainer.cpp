@@ -106,8 +106,9 @@ void Trainer::observe(const Readings& before, const Readings& now) {
         warnedMask_.reset();
         warning_.clear();
     }
+    // The judgement goes with the drawn cards: the next hand, the double-up, Pay and New Game.
     if (now.phase == Phase::Locking || now.phase == Phase::CallWaiting ||
-        now.phase == Phase::NoGame || now.phase == Phase::GameOver) {
+        now.phase == Phase::NoGame || now.phase == Phase::GameOver || now.cardsOnShow == 0) {
         verdict_.clear();
     }
     if (noteAt_ && !sameHand(*noteAt_, now)) {
@@ -119,6 +120,16 @@ void Trainer::observe(const Readings& before, const Readings& now) {
 void Trainer::say(std::string note, const Readings& r) {
     note_ = std::move(note);
     noteAt_ = r;
+}
+
+void Trainer::forgetNote() {
+    note_.clear();
+    noteAt_.reset();
+}
+
+void Trainer::setTables(const strategy::DrawTables* tables) {
+    tables_ = tables;
+    if (tables_ && note_ == kGettingReady) forgetNote();
 }
 
 Trainer::Question Trainer::questionOf(const frmvl& m, const Readings& r) {
@@ -156,6 +167,7 @@ std::optional<Trainer::Question> Trainer::wanted(const frmvl& m, const Readings&
 void Trainer::provide(const Question& q, const strategy::DealWorth& worth) {
     key_ = q;
     worth_ = worth;
+    if (note_ == kGettingReady) forgetNote();
 }
 
 bool Trainer::holdBackDraw(const frmvl& m, const Readings& r) {

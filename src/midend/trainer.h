@@ -26,7 +26,7 @@ class Trainer {
     // A draw that gives up more than this share of the stake is costly enough to warn about.
     static constexpr int kWarnPercent = 5;
 
-    void setTables(const strategy::DrawTables* tables) { tables_ = tables; }
+    void setTables(const strategy::DrawTables* tables);
     // Where the tables live elsewhere (the page's worker): ready once they are built there, and
     // each deal's worth is asked for (wanted) and handed in (provide).
     void setAnswering() { answering_ = true; }
@@ -68,6 +68,8 @@ class Trainer {
     // tables are ready or outside the locking step.
     const strategy::DealWorth* worth(const frmvl& m, const Readings& r);
     void say(std::string note, const Readings& r);
+    // The tables arriving end a note that they are still getting ready.
+    void forgetNote();
 
     const strategy::DrawTables* tables_ = nullptr;
     bool on_ = false, warn_ = false;

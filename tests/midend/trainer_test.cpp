@@ -191,6 +191,50 @@ TEST_F(Trainer, AdviceBeforeTheTablesSaysItIsGettingReady) {
     EXPECT_TRUE(mid().hint().starts_with("Best hold: "));
 }
 
+// The judgement of a draw stands while its cards are on show, and goes with them: Pay and New
+// Game clear the cards, and must not leave the sentence judging a hand no longer there.
+TEST_F(Trainer, TheJudgementGoesWithTheDrawnCards) {
+    struct Case {
+        const char* what;
+        Id after;
+    };
+    for (const Case& k :
+         {Case{"Pay takes the win", Id::cmdvoitto}, Case{"New Game", Id::menudeal}}) {
+        SCOPED_TRACE(k.what);
+        fresh();
+        dealt(kThreeQueens);
+        const int best = worth().best(st::Policy::Double);
+        lock(best);
+        drawFor(best);
+        click(Id::cmdjako2);
+        ASSERT_NE(mid().status().find("Best hold, worth "), std::string::npos) << mid().status();
+        ASSERT_TRUE(click(k.after));
+        EXPECT_EQ(mid().readings().cardsOnShow, 0);
+        EXPECT_EQ(mid().status().find("Best hold"), std::string::npos) << mid().status();
+    }
+}
+
+// "Getting ready" stops holding once the tables arrive: a hint or a warning asked for then is
+// said, not the old note.
+TEST_F(Trainer, TheTablesArrivingEndTheGettingReadyNote) {
+    dealt(kThreeQueens, /*on=*/true, /*withTables=*/false);
+    mid().setWarn(true);
+    EXPECT_EQ(mid().hint(), "The trainer is still getting ready");
+    mid().setTables(&tables());
+    EXPECT_EQ(mid().status().find("getting ready"), std::string::npos) << mid().status();
+    const std::string hint = mid().hint();
+    EXPECT_TRUE(mid().status().ends_with(hint)) << mid().status();
+
+    fresh();
+    dealt(kThreeQueens, /*on=*/true, /*withTables=*/false);
+    mid().setWarn(true);
+    mid().hint();
+    mid().setTables(&tables());
+    EXPECT_TRUE(click(Id::cmdjako2));  // nothing held: costly
+    ASSERT_TRUE(locking());
+    EXPECT_TRUE(mid().status().ends_with(": Deal again to draw anyway")) << mid().status();
+}
+
 // The page's way: the tables live in a worker, the midend asks for each deal's worth and takes
 // the answer; the advice is then the same as with the tables at hand.
 TEST_F(Trainer, AnAnsweredQuestionGivesTheSameAdvice) {

@@ -54,9 +54,10 @@ TEST_P(RandomPlay, KeepsEveryInvariantThroughManyWholeGames) {
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomPlay, ::testing::ValuesIn(kSeeds));
 
 // The same player at the keyboard: its input goes through the midend (access keys, Tab, Space and
-// Enter on the focus, F2, F12, clicks on the cards, stray and held keys) and the midend's focus,
-// sentence and spoken names are checked after every step as well. Fewer steps: each one asks the
-// midend for its changes.
+// Enter on the focus, F2, F12, clicks on the cards, stray and held keys, the Trainer menu) and the
+// midend's focus, sentence and spoken names are checked after every step as well, and with the
+// trainer on, its advice against the strategy engine. Fewer steps: each one asks the midend for
+// its changes.
 constexpr std::uint64_t kKeyboardSeeds[] = {1, 2};
 constexpr std::uint64_t kKeyboardSteps = 15'000;
 
@@ -82,6 +83,16 @@ TEST_P(KeyboardPlay, KeepsEveryInvariantAndTheFocusRule) {
     EXPECT_GT(c.keyClicks, 2000U);
     EXPECT_GT(c.cardClicks, 300U);
     EXPECT_GT(c.focusMoves, 1000U);
+    // A run that never turned the trainer on, or never heeded it, proves nothing of its advice.
+    EXPECT_GT(c.trainerSwitches, 20U);
+    EXPECT_GT(c.hints, 50U);
+    EXPECT_GT(c.topHoldLists, 10U);
+    EXPECT_GT(c.warnings, 50U);
+    EXPECT_GT(c.drawnAfterWarning, 30U);
+    EXPECT_GT(c.judgements, 200U);
+    EXPECT_GT(c.bestHolds, 30U);
+    EXPECT_GT(c.records, 10U);
+    EXPECT_GT(c.doublingAdvice, 100U);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, KeyboardPlay, ::testing::ValuesIn(kKeyboardSeeds));

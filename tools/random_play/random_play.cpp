@@ -8,7 +8,11 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
+#include "advice_check.h"
 #include "cards/card.h"
 #include "cards/classify.h"
 #include "cards/pay_table.h"
@@ -183,6 +187,7 @@ class Runner {
         stake_ = pending_ = Currency{};
         finalTotal_.clear();
         log_.clear();
+        advice_ = Advice{};
         ++coverage_.programs;
     }
 
@@ -232,8 +237,57 @@ class Runner {
     Input advanceBy(std::int64_t t) { return Input{Input::Kind::Advance, Id{}, t}; }
 
     Input choose() {
+        if (options_.keyboard) {
+            if (advice_.on && !advice_.tablesGiven && uniform() < 0.03) {
+                Input ready{Input::Kind::Trainer, Id{}, 0};
+                ready.command = Input::Command::Ready;
+                return ready;
+            }
+            if (uniform() < 0.03) return trainerInput();
+            if (const auto toward = followHint()) return throughKeyboard(*toward);
+        }
         const Input chosen = chooseForMachine();
         return options_.keyboard ? throughKeyboard(chosen) : chosen;
+    }
+
+    // A command from the Trainer menu: mostly on, and asked for hints while a hand waits.
+    Input trainerInput() {
+        Input in{Input::Kind::Trainer, Id{}, 0};
+        using C = Input::Command;
+        const bool locking = read(*m_).phase == Phase::Locking;
+        const double t = uniform();
+        if (!advice_.on) {
+            in.command = t < 0.6   ? C::On
+                         : t < 0.7 ? (uniform() < 0.5 ? C::WarnOn : C::WarnOff)
+                         : t < 0.8 ? C::Hint
+                         : t < 0.9 ? C::TopHolds
+                                   : C::Record;
+        } else {
+            in.command = t < 0.08                     ? C::Off
+                         : t < 0.25                   ? (advice_.warn ? C::WarnOff : C::WarnOn)
+                         : t < (locking ? 0.8 : 0.45) ? C::Hint
+                         : t < 0.92                   ? C::TopHolds
+                                                      : C::Record;
+        }
+        if (in.command == C::TopHolds) {
+            in.holds = uniform() < 0.5 ? 8 : std::uniform_int_distribution<int>(0, 34)(rng_);
+        }
+        return in;
+    }
+
+    // A player who heeds the trainer: Deal again after a warning, or locks and unlocks toward
+    // the hold the hint marks, then draws.
+    std::optional<Input> followHint() {
+        if (!advice_.on || read(*m_).phase != Phase::Locking) return std::nullopt;
+        if (advice_.warned && uniform() < 0.5) return click(Id::cmdjako2);
+        if (advice_.marked == 0 || uniform() < 0.5) return std::nullopt;
+        const Readings r = read(*m_);
+        for (int p = 0; p < 5; ++p) {
+            if (r.held[static_cast<std::size_t>(p)] != (((advice_.marked >> p) & 1) != 0)) {
+                return click(kLockButtons[p]);
+            }
+        }
+        return click(Id::cmdjako2);
     }
 
     char randomKeyLetter() {
@@ -264,11 +318,19 @@ class Runner {
     static Input onPicture(Id id) { return Input{Input::Kind::Card, id, 0}; }
 
     // A key pressed for nothing in particular: any letter or digit, Space or Enter on whatever
-    // has the focus, Tab, a held key, a click on any card, the focus put anywhere.
+    // has the focus, Tab, a held key, a click on any card, the focus put anywhere. At most one
+    // draw among a call's arguments: their order is the compiler's, and a seed must play the
+    // same steps in every build.
     Input strayInput() {
         const double s = uniform();
-        if (s < 0.3) return key(randomKeyLetter(), uniform() < 0.1);
-        if (s < 0.55) return press(uniform() < 0.5 ? Key::Space : Key::Enter, uniform() < 0.1);
+        if (s < 0.3) {
+            const char letter = randomKeyLetter();
+            return key(letter, uniform() < 0.1);
+        }
+        if (s < 0.55) {
+            const Key which = uniform() < 0.5 ? Key::Space : Key::Enter;
+            return press(which, uniform() < 0.1);
+        }
         if (s < 0.7) return tab();
         if (s < 0.8) {
             return onPicture(uniform() < 0.8
@@ -280,7 +342,8 @@ class Runner {
             if (uniform() < 0.1) return focusOn(std::nullopt);
             return focusOn(kButtons[std::uniform_int_distribution<int>(0, 15)(rng_)]);
         }
-        return press(uniform() < 0.05 ? Key::F2 : Key::F12, uniform() < 0.3);
+        const Key which = uniform() < 0.05 ? Key::F2 : Key::F12;
+        return press(which, uniform() < 0.3);
     }
 
     // The same intent as a player at the keyboard often gives it: the access key, Tab to the
@@ -483,6 +546,11 @@ class Runner {
                     e.exact = true;
                 }
                 break;
+            case Input::Kind::Trainer:
+                // Advice only: the machine and the focus stay as they are.
+                e.exact = true;
+                e.focus = focus;
+                break;
         }
         return e;
     }
@@ -516,8 +584,37 @@ class Runner {
             case Input::Kind::Focus:
                 midend_->playerFocused(input.toNothing ? std::nullopt : std::optional(input.id));
                 return true;
+            case Input::Kind::Trainer:
+                advice_.said = command(input);
+                return true;
         }
         return false;
+    }
+
+    // The Trainer menu as the window gives it, and the tables arriving from where they are built.
+    std::vector<std::string> command(const Input& input) {
+        switch (input.command) {
+            case Input::Command::On:
+                midend_->setTrainer(true);
+                return {};
+            case Input::Command::Ready:
+                midend_->setTables(&sharedTables());
+                return {};
+            case Input::Command::Off:
+                midend_->setTrainer(false);
+                return {};
+            case Input::Command::WarnOn:
+            case Input::Command::WarnOff:
+                midend_->setWarn(input.command == Input::Command::WarnOn);
+                return {};
+            case Input::Command::Hint:
+                return {midend_->hint()};
+            case Input::Command::TopHolds:
+                return midend_->topHolds(input.holds);
+            case Input::Command::Record:
+                return midend_->record();
+        }
+        return {};
     }
 
     // Applies one input of any kind and returns what broke, or "" when every invariant holds.
@@ -544,10 +641,249 @@ class Runner {
         if (keyboardKind && e.machine && usable(*m_, e.machine->id)) ++coverage_.keyClicks;
 
         playing_ = &input;
-        std::string broken = e.machine ? machineStep(*e.machine) : quietStep(input, e);
+        std::string broken = e.machine                            ? machineStep(*e.machine)
+                             : input.kind == Input::Kind::Trainer ? adviceStep(input)
+                                                                  : quietStep(input, e);
         playing_ = nullptr;
         if (!broken.empty()) return broken;
         return midendProblem(e, focusBefore);
+    }
+
+    static int heldMask(const Readings& r) {
+        int mask = 0;
+        for (int p = 0; p < 5; ++p) mask |= r.held[static_cast<std::size_t>(p)] ? 1 << p : 0;
+        return mask;
+    }
+
+    // The hand in its locking step as the engine values it, evaluated once per deal.
+    const HandWorth& handWorth() {
+        strategy::Deal deal{};
+        strategy::Slots slots{};
+        for (std::size_t p = 0; p < 5; ++p) {
+            deal[p] = m_->hand[p + 1];
+            slots[p] = m_->hand[p + 6];
+        }
+        if (!advice_.worth || advice_.worthOf != std::tuple(deal, slots, stake_)) {
+            advice_.worth.emplace(deal, slots, stake_);
+            advice_.worthOf = std::tuple(deal, slots, stake_);
+        }
+        return *advice_.worth;
+    }
+
+    // A command from the Trainer menu moves nothing in the machine, and what it says is the
+    // engine's.
+    std::string adviceStep(const Input& input) {
+        const Snapshot still = snapshot(*m_);
+        perform(input);
+        if (auto d = difference(still, snapshot(*m_)); !d.empty()) {
+            return describe(input) + " changed " + d + ": the trainer moves nothing";
+        }
+        const std::vector<std::string>& said = advice_.said;
+        const std::string first = said.empty() ? std::string() : said.front();
+        if (!said.empty()) {
+            recent_.back().did = "said \"" + said.front() + (said.size() > 1 ? "\", ..." : "\"");
+        }
+        const Readings r = read(*m_);
+        const bool locking = r.phase == Phase::Locking;
+        using C = Input::Command;
+        switch (input.command) {
+            case C::On:
+            case C::Off:
+                ++coverage_.trainerSwitches;
+                advice_.on = input.command == C::On;
+                // Turned on or off, it starts afresh: no hint, warning, judgement or note stands.
+                advice_.hint.clear();
+                advice_.warned.reset();
+                advice_.verdict.clear();
+                if (midend_->trainerOn() != advice_.on) {
+                    return std::string("the trainer did not turn ") + (advice_.on ? "on" : "off");
+                }
+                break;
+            case C::WarnOn:
+            case C::WarnOff:
+                advice_.warn = input.command == C::WarnOn;
+                if (midend_->warnOn() != advice_.warn) {
+                    return std::string("the warning did not turn ") + (advice_.warn ? "on" : "off");
+                }
+                break;
+            case C::Hint: {
+                const std::string& sentence = first;
+                if (said.size() != 1) return "the hint came as " + std::to_string(said.size());
+                if (!advice_.on) {
+                    if (!sentence.empty())
+                        return "the trainer is off but hints \"" + sentence + "\"";
+                } else if (!locking) {
+                    if (sentence != kHintOutsideHand) {
+                        return "the hint outside a hand says \"" + sentence + "\"";
+                    }
+                    advice_.note = sentence;
+                } else if (!advice_.tablesGiven) {
+                    if (sentence != kGettingReady) {
+                        return "the hint before the tables are given says \"" + sentence + "\"";
+                    }
+                    ++coverage_.hintsUnready;
+                    advice_.note = sentence;
+                } else {
+                    ++coverage_.hints;
+                    advice_.hint = sentence;
+                    advice_.hintToCheck = true;  // against the mark the midend reports next
+                }
+                break;
+            }
+            case C::TopHolds: {
+                std::string bad;
+                if (!locking) {
+                    if (said != std::vector<std::string>{kHoldsOutsideHand}) {
+                        bad = "the top holds outside a hand say \"" + first + "\"";
+                    }
+                } else if (!advice_.tablesGiven) {
+                    if (said != std::vector<std::string>{kGettingReady}) {
+                        bad = "the top holds before the tables are given say \"" + first + "\"";
+                    }
+                } else {
+                    ++coverage_.topHoldLists;
+                    bad = handWorth().topHoldsProblem(said, input.holds, heldMask(r));
+                }
+                if (!bad.empty()) return bad;
+                break;
+            }
+            case C::Record:
+                ++coverage_.records;
+                if (auto bad = advice_.judged.recordProblem(said); !bad.empty()) return bad;
+                break;
+            case C::Ready:
+                advice_.tablesGiven = true;
+                if (!midend_->trainerReady()) return "the trainer is not ready with its tables";
+                break;
+        }
+        return checkState();
+    }
+
+    // What a press of the second Deal must come to with the trainer on: held back by the
+    // warning, or drawn and judged.
+    struct DrawAdvice {
+        int held = 0;
+        bool heldBack = false;
+        bool secondPress = false;  // drawn with a warning standing for this hold
+        std::string said;          // the warning, or the judgement of the draw
+        bool best = false;
+        std::string why;  // what the hold gives up, against the warning's threshold
+    };
+    std::optional<DrawAdvice> drawAdvice() {
+        const Readings r = read(*m_);
+        // Before its tables arrive the trainer neither judges nor warns.
+        if (!advice_.on || !advice_.tablesGiven || r.phase != Phase::Locking) return std::nullopt;
+        DrawAdvice d;
+        d.held = heldMask(r);
+        const HandWorth& w = handWorth();
+        d.secondPress = advice_.warned && advice_.warned->mask == d.held;
+        d.heldBack = advice_.warn && w.costly(d.held) && !d.secondPress;
+        d.said = d.heldBack ? w.warning(d.held) : w.judgement(d.held);
+        d.why = w.costText(d.held);
+        d.best = w.isBest(d.held);
+        // A draw that goes ahead enters the record, judged on the hand before it.
+        if (!d.heldBack) advice_.judged.add(w, d.held);
+        return d;
+    }
+
+    // The trainer's part of the sentence and the hint's mark, after any step.
+    std::string adviceProblem(const Changes& changes, const std::string& status) {
+        const Readings r = read(*m_);
+        const bool locking = r.phase == Phase::Locking;
+        // What the trainer lets go as the game moves on.
+        if (!locking) {
+            advice_.hint.clear();
+            advice_.warned.reset();
+        }
+        if (advice_.warned && advice_.warned->mask != heldMask(r)) advice_.warned.reset();
+        // The judgement stands while the drawn cards stay on show.
+        const bool fresh = std::exchange(advice_.verdictFresh, false);
+        if (fresh) advice_.verdictCards = r.seatCards;
+        if (locking || r.phase == Phase::CallWaiting || r.phase == Phase::NoGame ||
+            r.phase == Phase::GameOver || r.seatCards != advice_.verdictCards) {
+            advice_.verdict.clear();
+        }
+        const std::string noteSaid = std::exchange(advice_.note, std::string());
+        const bool hintToCheck = std::exchange(advice_.hintToCheck, false);
+
+        if (changes.adviceWanted)
+            return "the trainer asked for a deal's worth though it has tables";
+        if (changes.hintChanged) advice_.marked = changes.hint;
+        static constexpr std::string_view kPhrases[] = {
+            "Best hold",         "Your hold was worth", "This hold gives up", "Doubling is worth",
+            "Taking the win is", "A hint comes",        "getting ready"};
+        if (!advice_.on) {
+            if (advice_.marked != 0) return "the trainer is off but the hint marks seats";
+            for (const std::string_view phrase : kPhrases) {
+                if (has(status, phrase)) {
+                    return "the trainer is off but the sentence says \"" + std::string(phrase) +
+                           "\"";
+                }
+            }
+            return {};
+        }
+        if (!locking && advice_.marked != 0) return "the hint's mark outlives its hand";
+        if (!noteSaid.empty() && !status.ends_with(noteSaid)) {
+            return "the sentence leaves out \"" + noteSaid + "\"";
+        }
+        // A hint asked for outside a hand or before the tables stands in for the rest until the
+        // hand moves on.
+        const bool noted = status.ends_with(kHintOutsideHand) || status.ends_with(kGettingReady);
+        for (const std::string_view phrase : {"Best hold, worth", "Your hold was worth"}) {
+            if (advice_.verdict.empty() && has(status, phrase)) {
+                return "a judgement stands with no draw to judge";
+            }
+        }
+        if (locking) {
+            const HandWorth& w = handWorth();
+            if (advice_.marked != 0 && !w.isBest(advice_.marked)) {
+                return "the hint marks hold " + std::to_string(advice_.marked) +
+                       ", not a best hold";
+            }
+            if (hintToCheck) {
+                if (auto bad = w.hintProblem(advice_.hint, advice_.marked); !bad.empty()) {
+                    return bad;
+                }
+            }
+            if (advice_.warned) {
+                if (status != advice_.warned->text) {
+                    return "the sentence should be the warning \"" + advice_.warned->text + "\"";
+                }
+                return {};
+            }
+            if (has(status, "This hold gives up")) return "a warning with no draw held back";
+            if (advice_.hint.empty() ? has(status, "Best hold: ")
+                                     : !status.ends_with(advice_.hint)) {
+                return "the sentence should end with the hint \"" + advice_.hint + "\"";
+            }
+            for (const std::string_view phrase : {"Doubling is worth", "Taking the win is"}) {
+                if (has(status, phrase)) return "doubling advice with no win waiting";
+            }
+            return {};
+        }
+        if (has(status, "Best hold: ") || has(status, "This hold gives up")) {
+            return "a hint or a warning outlives its hand";
+        }
+        if (noted) return {};
+        if (!advice_.verdict.empty()) {
+            if (!has(status, advice_.verdict)) {
+                return "the judgement of the draw should be \"" + advice_.verdict + "\"";
+            }
+            if (fresh) {
+                ++coverage_.judgements;
+                if (advice_.verdictBest) ++coverage_.bestHolds;
+            }
+        }
+        if (r.phase == Phase::WinWaiting && r.winnings > Currency{}) {
+            const std::string clause = doublingClause(r.winnings);
+            if (!has(status, clause)) return "the doubling advice should be \"" + clause + "\"";
+            ++coverage_.doublingAdvice;
+        } else {
+            for (const std::string_view phrase : {"Doubling is worth", "Taking the win is"}) {
+                if (has(status, phrase)) return "doubling advice with no win waiting";
+            }
+        }
+        return {};
     }
 
     static std::string focusName(std::optional<Id> id) {
@@ -610,6 +946,9 @@ class Runner {
 
         if (auto bad = spokenProblem(); !bad.empty()) return bad;
         if (auto bad = sentenceProblem(status); !bad.empty()) return "\"" + status + "\": " + bad;
+        if (auto bad = adviceProblem(changes, status); !bad.empty()) {
+            return "\"" + status + "\": " + bad;
+        }
         return {};
     }
 
@@ -765,12 +1104,46 @@ class Runner {
             ++coverage_.clicks;
             const Id id = input.id;
             const bool expectHandled = usable(m, id);
+            // With the trainer on, the second Deal may be held back by the warning: the press is
+            // taken and nothing else happens, until Deal again with the same hold.
+            const std::optional<DrawAdvice> draw =
+                midend_ && id == Id::cmdjako2 && expectHandled ? drawAdvice() : std::nullopt;
+            const bool heldBack = draw && draw->heldBack;
             std::optional<Snapshot> still;
-            if (!expectHandled || id == Id::menuexit) still = snapshot(m);
+            if (!expectHandled || id == Id::menuexit || heldBack) still = snapshot(m);
             const bool handled = perform(input);
             if (handled != expectHandled) {
                 return std::string("click() returned ") + (handled ? "true" : "false") +
                        " for a control that is " + (expectHandled ? "" : "not ") + "usable";
+            }
+            if (heldBack) {
+                ++coverage_.warnings;
+                std::string& did = recent_.back().did;
+                did += std::string(did.empty() ? "" : ", ") + "held back by the warning";
+                // The replay tool has no trainer: the machine never saw this click.
+                if (options_.keepLog) log_.pop_back();
+                if (read(m).phase != Phase::Locking) {
+                    return "the warning did not hold back a draw of hold " +
+                           std::to_string(draw->held) + ", which " + draw->why;
+                }
+                if (auto d = difference(*still, snapshot(m)); !d.empty()) {
+                    return "the warning held back the draw but changed " + d;
+                }
+                advice_.warned = Advice::Warned{draw->held, draw->said};
+                return checkState();
+            }
+            if (draw) {
+                if (read(m).phase == Phase::Locking) {
+                    return std::string("the draw of hold ") + std::to_string(draw->held) +
+                           ", which " + draw->why + ", was held back" +
+                           (draw->secondPress ? " on the second press"
+                            : advice_.warn    ? ""
+                                              : " with the warning off");
+                }
+                if (draw->secondPress) ++coverage_.drawnAfterWarning;
+                advice_.verdict = draw->said;
+                advice_.verdictBest = draw->best;
+                advice_.verdictFresh = true;
             }
             if (!handled) {
                 ++coverage_.refused;
@@ -1183,6 +1556,27 @@ class Runner {
     // Through the midend: the player's input being given, what it must come to, and the views,
     // focus and sentence as a front end that applies only the reported changes holds them.
     const Input* playing_ = nullptr;
+    // The trainer as the player set it, and what it must say now.
+    struct Advice {
+        bool on = false, warn = false, tablesGiven = false;
+        int marked = 0;    // the seats the hint marks, as the midend reported them
+        std::string hint;  // the hint given for the hand in its locking step
+        bool hintToCheck = false;
+        std::string note;  // what a hint said outside a hand or before the tables, this step
+        struct Warned {
+            int mask = 0;
+            std::string text;
+        };
+        std::optional<Warned> warned;  // the hold a press of Deal was held back with
+        std::string verdict;           // the judgement of the last draw, while it stands
+        bool verdictBest = false, verdictFresh = false;
+        std::array<int, 5> verdictCards{};
+        JudgedDraws judged;
+        std::vector<std::string> said;  // what the last command returned
+        std::optional<HandWorth> worth;
+        std::tuple<strategy::Deal, strategy::Slots, Currency> worthOf{};
+    };
+    Advice advice_;
     std::array<ControlView, kControlCount> shown_{};
     std::optional<Id> shownFocus_;
     std::string shownStatus_;
@@ -1211,6 +1605,25 @@ std::string describe(const Input& input) {
             return "key Tab";
         case Input::Kind::Focus:
             return "focus " + (input.toNothing ? std::string("nothing") : name);
+        case Input::Kind::Trainer:
+            switch (input.command) {
+                case Input::Command::On:
+                    return "trainer on";
+                case Input::Command::Off:
+                    return "trainer off";
+                case Input::Command::WarnOn:
+                    return "trainer warning on";
+                case Input::Command::WarnOff:
+                    return "trainer warning off";
+                case Input::Command::Hint:
+                    return "trainer hint";
+                case Input::Command::TopHolds:
+                    return "trainer top " + std::to_string(input.holds) + " holds";
+                case Input::Command::Record:
+                    return "trainer record";
+                case Input::Command::Ready:
+                    return "trainer tables ready";
+            }
     }
     return {};
 }
@@ -1233,6 +1646,11 @@ void Coverage::add(const Coverage& o) {
     monthWaitsLocking += o.monthWaitsLocking, monthWaitsPaused += o.monthWaitsPaused;
     keys += o.keys, keyClicks += o.keyClicks, cardClicks += o.cardClicks;
     focusMoves += o.focusMoves;
+    trainerSwitches += o.trainerSwitches, hints += o.hints, hintsUnready += o.hintsUnready;
+    topHoldLists += o.topHoldLists;
+    warnings += o.warnings, drawnAfterWarning += o.drawnAfterWarning;
+    judgements += o.judgements, bestHolds += o.bestHolds, records += o.records;
+    doublingAdvice += o.doublingAdvice;
     virtualMs += o.virtualMs;
     longestAdvanceMs = std::max(longestAdvanceMs, o.longestAdvanceMs);
     lowestMinutes = std::min(lowestMinutes, o.lowestMinutes);
@@ -1257,6 +1675,15 @@ std::string summary(const Coverage& c) {
         out << "; through the midend: " << c.keys << " keys (" << c.keyClicks
             << " clicked a usable button or command), " << c.cardClicks << " clicks on cards, "
             << c.focusMoves << " moves of the focus by the player";
+    }
+    if (c.trainerSwitches > 0) {
+        out << "; the trainer: " << c.trainerSwitches << " switched on or off, " << c.hints
+            << " hints (" << c.hintsUnready << " before the tables arrived) and " << c.topHoldLists
+            << " top-holds lists checked against the engine, " << c.warnings
+            << " draws held back by the warning (" << c.drawnAfterWarning
+            << " drawn on the second press), " << c.judgements << " judgements of a draw checked ("
+            << c.bestHolds << " of a best hold), " << c.records << " records checked, "
+            << c.doublingAdvice << " steps at a waiting win with the doubling advice checked";
     }
     return out.str();
 }

@@ -4,8 +4,9 @@
 // control, usable or not, menu commands, clock advances from a millisecond to weeks) and every
 // step is followed by a check of the machine's invariants. The test and the soak share it. With
 // the keyboard on, the player's input goes through the midend as a front end gives it (access
-// keys, Space and Enter on the focus, Tab, F2 and F12, clicks on the cards), and the midend's
-// focus, status sentence and spoken names are checked too.
+// keys, Space and Enter on the focus, Tab, F2 and F12, clicks on the cards, the Trainer menu), and
+// the midend's focus, status sentence and spoken names are checked too, and the trainer's advice
+// against the strategy engine.
 
 #include <array>
 #include <cstdint>
@@ -31,7 +32,10 @@ struct Input {
         Press,      // `key`: Space or Enter on the focus, F2, F12
         Tab,        // the toolkit's: the focus to the next usable button in tab order
         Focus,      // a pointer or a screen reader puts the focus on `id`, or on nothing
+        Trainer,    // `command` from the Trainer menu
     };
+    // Ready: not the player's, the front end's: the tables, built off its input path, arrive.
+    enum class Command : std::uint8_t { On, Off, WarnOn, WarnOff, Hint, TopHolds, Record, Ready };
     Kind kind = Kind::Click;
     ControlId id{};
     std::int64_t ms = 0;
@@ -40,12 +44,14 @@ struct Input {
     bool repeat = false;     // AccessKey, Press: the key's auto-repeat while held
     bool alt = false;        // AccessKey: only for the step as printed
     bool toNothing = false;  // Focus: away from the machine's buttons
+    Command command = Command::On;
+    int holds = 0;  // Command::TopHolds: how many
 };
 
 // As a person reads it ("click cmdjako", "advance 1500 ms", "key alt+d", "key Space (held)").
 std::string describe(const Input& input);
 // As the replay tool reads it ({"click": "cmdjako"} or {"advance": 1500}); "" for an input that
-// only a midend takes.
+// only a midend takes (the replay tool has no trainer).
 std::string replayLine(const Input& input);
 
 // What a run reached, so a reader can see that every phase was played often.
@@ -63,6 +69,14 @@ struct Coverage {
     // Through the midend: keys (access keys, Space, Enter, F2, F12, Tab) and how many clicked a
     // usable control, clicks on cards, and the player's own moves of the focus.
     std::uint64_t keys = 0, keyClicks = 0, cardClicks = 0, focusMoves = 0;
+    // The trainer: switched on or off, hints (and hints before its tables arrived) and top-holds
+    // lists checked against the engine,
+    // draws the warning held back and draws made on the second press, draws whose judgement was
+    // checked (and of those, best holds), records checked, and steps where a waiting win's
+    // doubling advice was checked.
+    std::uint64_t trainerSwitches = 0, hints = 0, hintsUnready = 0, topHoldLists = 0, warnings = 0;
+    std::uint64_t drawnAfterWarning = 0, judgements = 0, bestHolds = 0, records = 0;
+    std::uint64_t doublingAdvice = 0;
 
     void add(const Coverage& other);
 };

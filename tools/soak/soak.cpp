@@ -4,9 +4,12 @@
 // without its step budget, and with month-long waits in the locking step and in a pause. Prints
 // what it covered; on a broken invariant prints the seed, step and recent inputs and exits 1.
 // --ci plays exactly as the random-play test does (no month-long waits), to reproduce a failure
-// it reported. --keyboard gives the input through the midend, keys and all, and checks its focus,
-// status sentence and spoken names too. --replay FILE writes the failing machine's inputs, from its
-// start, as the replay tool's JSON lines (with --keyboard, the clicks the keys came to).
+// it reported. --keyboard gives the input through the midend, keys and the Trainer menu and all,
+// and checks its focus, status sentence and spoken names too, and with the trainer on its hint, top
+// holds, judgement of each draw, warning before a costly draw, doubling advice and record against
+// the strategy engine. --replay FILE writes the failing machine's inputs, from its start, as the
+// replay tool's JSON lines (with --keyboard, the clicks the keys came to; the replay tool has no
+// trainer, so the trainer's commands and the draws its warning held back are left out).
 
 #include <chrono>
 #include <cstdint>

@@ -1,0 +1,258 @@
+#include "advice_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+#include "cards/card.h"
+#include "midend/status.h"
+#include "midend/trainer.h"
+
+namespace vilkara::random_play {
+
+namespace {
+
+using strategy::Fraction;
+using strategy::Int128;
+
+constexpr strategy::Policy kPolicy = Trainer::kPolicy;
+
+int compare(const Fraction& a, const Fraction& b) {
+    const Int128 left = static_cast<Int128>(a.num) * b.den;
+    const Int128 right = static_cast<Int128>(b.num) * a.den;
+    return left < right ? -1 : left > right ? 1 : 0;
+}
+
+// To the nearest cent, a half cent up.
+std::int64_t roundedCents(const ExactCents& x) {
+    const Int128 whole = x.num / x.den, rest = x.num % x.den;
+    return static_cast<std::int64_t>(whole + (2 * rest >= x.den ? 1 : 0));
+}
+
+std::string euros(const ExactCents& x) {
+    return euroText(Currency::cents(roundedCents(x)));
+}
+
+std::string euros(const Fraction& f) {
+    return euros(ExactCents{f.num, f.den});
+}
+
+std::string euros(long double cents) {
+    return euroText(Currency::cents(static_cast<std::int64_t>(std::llround(cents))));
+}
+
+// A gap that rounds to no cent is still said to be one.
+std::string givenUp(const ExactCents& gap) {
+    if (2 * gap.num < gap.den) return "less than " + euroText(Currency::cents(1));
+    return euros(gap);
+}
+
+std::string givenUp(long double cents) {
+    if (cents < 0.5L) return "less than " + euroText(Currency::cents(1));
+    return euros(cents);
+}
+
+// Finer than the trainer says it, for a failure's message: "12.3456 cents".
+std::string centsText(long double cents) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(4) << static_cast<double>(cents) << " cents";
+    return out.str();
+}
+
+void eraseAll(std::string& text, const std::string& part) {
+    for (std::size_t at; (at = text.find(part)) != std::string::npos;) text.erase(at, part.size());
+}
+
+// The hold a hint or a top-holds line names: the cards on show it lists (then the pattern in
+// brackets), "nothing, draw five new" or "all five cards". None when it names anything else.
+std::optional<int> holdNamed(std::string text, const strategy::Deal& deal) {
+    if (text == "nothing, draw five new") return 0;
+    if (text == "all five cards") return strategy::kHolds - 1;
+    const std::size_t bracket = text.find(" (");
+    if (bracket == std::string::npos || !text.ends_with(")")) return std::nullopt;
+    text.resize(bracket);
+    int mask = 0;
+    for (std::size_t p = 0; p < deal.size(); ++p) {
+        const std::string name = "the " + cardNameInSentence(deal[p]);
+        const std::size_t at = text.find(name);
+        if (at == std::string::npos) continue;
+        mask |= 1 << p;
+        text.erase(at, name.size());
+    }
+    eraseAll(text, " and ");
+    eraseAll(text, ", ");
+    if (!text.empty() || mask == 0 || mask == strategy::kHolds - 1) return std::nullopt;
+    return mask;
+}
+
+}  // namespace
+
+const strategy::DrawTables& sharedTables() {
+    static const strategy::DrawTables built;
+    return built;
+}
+
+long double ExactCents::value() const {
+    return static_cast<long double>(num) / static_cast<long double>(den);
+}
+
+HandWorth::HandWorth(const strategy::Deal& deal, const strategy::Slots& slots, Currency stake)
+    : worth_(strategy::evaluate(sharedTables(), deal, stake, slots)) {
+    for (const strategy::HoldWorth& hold : worth_.holds) ranked_.push_back(hold.worth(kPolicy));
+    std::stable_sort(ranked_.begin(), ranked_.end(),
+                     [](const Fraction& a, const Fraction& b) { return compare(a, b) > 0; });
+}
+
+const Fraction& HandWorth::value(int mask) const {
+    return worth_.holds[static_cast<std::size_t>(mask)].worth(kPolicy);
+}
+
+bool HandWorth::isBest(int mask) const {
+    return compare(value(mask), ranked_.front()) == 0;
+}
+
+ExactCents HandWorth::gap(int mask) const {
+    const Fraction &held = value(mask), &best = ranked_.front();
+    ExactCents g{
+        static_cast<Int128>(best.num) * held.den - static_cast<Int128>(held.num) * best.den,
+        static_cast<Int128>(best.den) * held.den};
+    const Int128 common = strategy::gcd128(g.num, g.den);
+    if (common > 1) g.num /= common, g.den /= common;
+    return g;
+}
+
+bool HandWorth::costly(int mask) const {
+    // gap > stake * percent / 100, in whole numbers.
+    const ExactCents g = gap(mask);
+    return g.num * 100 > static_cast<Int128>(stakeCents()) * Trainer::kWarnPercent * g.den;
+}
+
+std::string HandWorth::costText(int mask) const {
+    return "gives up " + centsText(gap(mask).value()) +
+           (costly(mask) ? ", more than " : ", not more than ") +
+           std::to_string(Trainer::kWarnPercent) + " % of the " +
+           euroText(Currency::cents(stakeCents())) + " stake";
+}
+
+std::string HandWorth::judgement(int mask) const {
+    if (isBest(mask)) return "Best hold, worth " + euros(ranked_.front());
+    return "Your hold was worth " + euros(value(mask)) + ", the best " + euros(ranked_.front()) +
+           ": " + givenUp(gap(mask)) + " given up";
+}
+
+std::string HandWorth::warning(int mask) const {
+    return "This hold gives up " + givenUp(gap(mask)) + ": Deal again to draw anyway";
+}
+
+std::string HandWorth::hintProblem(const std::string& said, int marked) const {
+    const std::string head = "Best hold: ";
+    const std::string tail = ", worth " + euros(ranked_.front()) + " on average";
+    if (!said.starts_with(head) || !said.ends_with(tail) ||
+        said.size() < head.size() + tail.size()) {
+        return "the hint \"" + said + "\" is not \"" + head + "...\" with the best worth, " +
+               euros(ranked_.front());
+    }
+    const auto mask =
+        holdNamed(said.substr(head.size(), said.size() - head.size() - tail.size()), deal());
+    if (!mask) return "the hint \"" + said + "\" names no hold of the cards on show";
+    if (!isBest(*mask)) {
+        return "the hint \"" + said + "\" names a hold worth " + euros(value(*mask)) +
+               " but the best is worth " + euros(ranked_.front());
+    }
+    if (*mask != marked) {
+        return "the hint \"" + said + "\" names hold " + std::to_string(*mask) +
+               " but marks the seats of hold " + std::to_string(marked);
+    }
+    return {};
+}
+
+std::string HandWorth::topHoldsProblem(const std::vector<std::string>& lines, int n,
+                                       int held) const {
+    const auto wanted = static_cast<std::size_t>(std::clamp(n, 0, strategy::kHolds));
+    if (lines.size() != wanted) {
+        return "the top " + std::to_string(n) + " holds came as " + std::to_string(lines.size()) +
+               " lines";
+    }
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::string number = std::to_string(i + 1) + ". ";
+        const std::size_t colon = line.rfind(": ");
+        if (!line.starts_with(number) || colon == std::string::npos || colon < number.size()) {
+            return "top-holds line \"" + line + "\" is not numbered " + std::to_string(i + 1);
+        }
+        const auto mask = holdNamed(line.substr(number.size(), colon - number.size()), deal());
+        if (!mask) return "top-holds line \"" + line + "\" names no hold of the cards on show";
+        if (std::find(seen.begin(), seen.end(), *mask) != seen.end()) {
+            return "top-holds line \"" + line + "\" names a hold listed before";
+        }
+        seen.push_back(*mask);
+        if (compare(value(*mask), ranked_[i]) != 0) {
+            return "top-holds line \"" + line + "\" is out of order: the hold is worth " +
+                   centsText(value(*mask).value()) + " but the " + std::to_string(i + 1) +
+                   ". best is worth " + centsText(ranked_[i].value());
+        }
+        const std::string amount =
+            euros(value(*mask)) + (*mask == held ? std::string(" (your hold)") : std::string());
+        if (line.substr(colon + 2) != amount) {
+            return "top-holds line \"" + line + "\" should end \"" + amount + "\"";
+        }
+    }
+    return {};
+}
+
+std::string doublingClause(Currency win) {
+    const strategy::DoubleAdvice advice = strategy::adviseDouble(win);
+    if (advice.doubleIt) return "Doubling is worth " + euros(advice.gain) + " more";
+    return "Taking the win is worth more";
+}
+
+void JudgedDraws::add(const HandWorth& worth, int mask) {
+    ++hands;
+    if (worth.isBest(mask)) {
+        ++best;
+        return;
+    }
+    const long double cents = worth.gap(mask).value();
+    givenUpCents += cents;
+    costliest.push_back(cents);
+    std::stable_sort(costliest.begin(), costliest.end(), std::greater<>());
+    if (costliest.size() > 3) costliest.resize(3);
+}
+
+std::string JudgedDraws::recordProblem(const std::vector<std::string>& lines) const {
+    const auto said = [&](const std::string& wrong) {
+        std::string all;
+        for (const std::string& line : lines) all += (all.empty() ? "" : " / ") + line;
+        return "the record " + wrong + ", but says \"" + all + "\"";
+    };
+    if (hands == 0) {
+        if (lines != std::vector<std::string>{"No hands drawn with the trainer on yet"}) {
+            return said("should say no hands were drawn with the trainer on");
+        }
+        return {};
+    }
+    const std::string count = std::to_string(hands);
+    if (lines.size() != 3 + costliest.size()) {
+        return said("should have " + std::to_string(3 + costliest.size()) + " lines");
+    }
+    if (lines[0] != "Hands: " + count) return said("should count " + count + " hands");
+    if (!lines[1].starts_with("Played best: " + std::to_string(best) + " of " + count + " (")) {
+        return said("should count " + std::to_string(best) + " of " + count + " played best");
+    }
+    const std::string total = "Given up: " + euros(givenUpCents) + " in all, " +
+                              euros(givenUpCents * 100 / static_cast<long double>(hands)) +
+                              " per 100 hands";
+    if (lines[2] != total) return said("should say \"" + total + "\"");
+    for (std::size_t k = 0; k < costliest.size(); ++k) {
+        const std::string ending = ", " + givenUp(costliest[k]) + " given up";
+        if (!lines[3 + k].starts_with("Dealt ") || !lines[3 + k].ends_with(ending)) {
+            return said("should end its " + std::to_string(k + 1) + ". costliest hand with \"" +
+                        ending + "\"");
+        }
+    }
+    return {};
+}
+
+}  // namespace vilkara::random_play
