@@ -4,6 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -253,40 +254,71 @@ EMSCRIPTEN_KEEPALIVE void vk_trainer_ready() {
     midend().setAnswering();
 }
 
+namespace {
+
+// An array of exactly `n` integers.
+bool integers(const json& j, std::size_t n) {
+    return j.is_array() && j.size() == n &&
+           std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number_integer(); });
+}
+
+// Every mask 0..31 once: the engine's order of the holds.
+bool order(const json& j) {
+    if (!integers(j, vilkara::strategy::kHolds)) return false;
+    std::array<bool, vilkara::strategy::kHolds> seen{};
+    for (const json& e : j) {
+        const std::int64_t mask = e.get<std::int64_t>();
+        if (mask < 0 || mask >= vilkara::strategy::kHolds) return false;
+        if (seen[static_cast<std::size_t>(mask)]) return false;
+        seen[static_cast<std::size_t>(mask)] = true;
+    }
+    return true;
+}
+
+// The page's build catches no exception, so the answer's shape is checked before it is read.
+bool wellFormed(const json& a) {
+    if (!a.is_object() || !a.contains("question") || !a.contains("stakeCents") ||
+        !a.contains("holds") || !a.contains("collect") || !a.contains("double")) {
+        return false;
+    }
+    const json& q = a["question"];
+    if (!q.is_object() || !q.contains("deal") || !q.contains("kept") || !q.contains("stake") ||
+        !integers(q["deal"], 5) || !integers(q["kept"], 5) || !q["stake"].is_number_integer()) {
+        return false;
+    }
+    const json& holds = a["holds"];
+    return a["stakeCents"].is_number_integer() && holds.is_array() &&
+           holds.size() == vilkara::strategy::kHolds &&
+           std::all_of(holds.begin(), holds.end(), [](const json& h) { return integers(h, 4); }) &&
+           order(a["collect"]) && order(a["double"]);
+}
+
+}  // namespace
+
 // The worker's answer: {"question": the "advice" asked, "holds": [[collect num, den, doubled num,
 // den] by mask], "collect": masks best first, "double": the same}. 1 when it was taken.
 EMSCRIPTEN_KEEPALIVE int vk_trainer_answer(const char* answer) {
     const json a = json::parse(answer, nullptr, false);
-    if (a.is_discarded() || !a.is_object()) return 0;
-    try {
-        vilkara::Trainer::Question q;
-        const json& asked = a.at("question");
-        q.deal = asked.at("deal").get<vilkara::strategy::Deal>();
-        q.kept = asked.at("kept").get<vilkara::strategy::Slots>();
-        q.stake = asked.at("stake").get<std::int64_t>();
-        vilkara::strategy::DealWorth w;
-        w.deal = q.deal;
-        w.stakeCents = a.at("stakeCents").get<int>();
-        const json& holds = a.at("holds");
-        for (int mask = 0; mask < vilkara::strategy::kHolds; ++mask) {
-            const json& h = holds.at(static_cast<std::size_t>(mask));
-            auto& worth = w.holds[static_cast<std::size_t>(mask)];
-            worth.mask = mask;
-            worth.collect = {h.at(0).get<std::int64_t>(), h.at(1).get<std::int64_t>()};
-            worth.doubled = {h.at(2).get<std::int64_t>(), h.at(3).get<std::int64_t>()};
-        }
-        w.collectOrder = a.at("collect").get<std::array<int, vilkara::strategy::kHolds>>();
-        w.doubleOrder = a.at("double").get<std::array<int, vilkara::strategy::kHolds>>();
-        for (const auto* order : {&w.collectOrder, &w.doubleOrder}) {
-            for (const int mask : *order) {
-                if (mask < 0 || mask >= vilkara::strategy::kHolds) return 0;
-            }
-        }
-        midend().answer(q, w);
-        return 1;
-    } catch (const json::exception&) {
-        return 0;
+    if (a.is_discarded() || !wellFormed(a)) return 0;
+    vilkara::Trainer::Question q;
+    const json& asked = a["question"];
+    q.deal = asked["deal"].get<vilkara::strategy::Deal>();
+    q.kept = asked["kept"].get<vilkara::strategy::Slots>();
+    q.stake = asked["stake"].get<std::int64_t>();
+    vilkara::strategy::DealWorth w;
+    w.deal = q.deal;
+    w.stakeCents = a["stakeCents"].get<int>();
+    for (int mask = 0; mask < vilkara::strategy::kHolds; ++mask) {
+        const json& h = a["holds"][static_cast<std::size_t>(mask)];
+        auto& worth = w.holds[static_cast<std::size_t>(mask)];
+        worth.mask = mask;
+        worth.collect = {h[0].get<std::int64_t>(), h[1].get<std::int64_t>()};
+        worth.doubled = {h[2].get<std::int64_t>(), h[3].get<std::int64_t>()};
     }
+    w.collectOrder = a["collect"].get<std::array<int, vilkara::strategy::kHolds>>();
+    w.doubleOrder = a["double"].get<std::array<int, vilkara::strategy::kHolds>>();
+    midend().answer(q, w);
+    return 1;
 }
 
 // Each returns JSON text: the hint's sentence; lines of text.

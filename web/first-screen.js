@@ -19,10 +19,11 @@ const loaded = (img) => img.complete ? null : new Promise((resolve) => {
   img.addEventListener('error', resolve, { once: true });
 });
 
-// The faces the desktop window uses: Lato for the buttons and the status line, Lato Black Italic
-// for the headings and amounts, Lato Black for the LOCKED labels.
-const faces = [['Lato-Regular', '400', 'normal'], ['Lato-Black', '900', 'normal'],
-               ['Lato-BlackItalic', '900', 'italic']];
+// The faces the desktop window uses, subset for the page as "Vilkara Sans": Lato for the buttons
+// and the status line, Lato Black Italic for the headings and amounts, Lato Black for the LOCKED
+// labels.
+const faces = [['VilkaraSans-Regular', '400', 'normal'], ['VilkaraSans-Black', '900', 'normal'],
+               ['VilkaraSans-BlackItalic', '900', 'italic']];
 
 // Ready: the live controls built, the pictures on show loaded, and a frame on its way. The fonts
 // are not waited for: the fallback face stands in for them in the same fixed boxes. They are
@@ -33,10 +34,10 @@ export async function whenReady(view) {
   performance.mark('vilkara-ready');
   document.documentElement.dataset.ready = '';
   for (const [file, weight, style] of faces) {
-    document.fonts.add(new FontFace('Lato', `url("fonts/${file}.woff2") format("woff2")`,
+    document.fonts.add(new FontFace('Vilkara Sans', `url("fonts/${file}.woff2") format("woff2")`,
                                     { weight, style, display: 'swap' }));
   }
-  Promise.all([document.fonts.load('8.5pt Lato'), document.fonts.load('italic 900 12pt Lato')])
+  Promise.all([document.fonts.load('8.5pt "Vilkara Sans"'), document.fonts.load('italic 900 12pt "Vilkara Sans"')])
     .then(() => performance.mark('vilkara-fonts'), () => {});
 
   // New Game is all the first screen offers: at the first key or touch, fetch the pictures not
@@ -45,7 +46,7 @@ export async function whenReady(view) {
     removeEventListener('keydown', warm, true);
     removeEventListener('pointerdown', warm, true);
     view.warmPictures();
-    document.fonts.load('900 14.25pt Lato').catch(() => {});
+    document.fonts.load('900 14.25pt "Vilkara Sans"').catch(() => {});
   };
   addEventListener('keydown', warm, true);
   addEventListener('pointerdown', warm, true);

@@ -44,7 +44,7 @@ console.log(`JavaScript (all)       ${kb(js.raw)} raw, ${kb(js.gzip)} gzip`);
 console.log(`wasm + JavaScript      ${kb(wasm.raw + js.raw)} raw, ${kb(wasm.gzip + js.gzip)} gzip`);
 console.log(`HTML + CSS             ${kb(part(/\.(html|css)$/).raw)} raw`);
 console.log(`artwork (1x and 2x)    ${kb(part(/^art\//).raw)} raw`);
-console.log(`fonts (Lato, 3 faces)  ${kb(part(/^fonts\//).raw)} raw (WOFF2)`);
+console.log(`fonts (Lato subset, 3 faces)  ${kb(part(/^fonts\//).raw)} raw (WOFF2)`);
 console.log(`whole site             ${kb(whole.raw)} raw (${whole.raw} bytes), ${kb(whole.gzip)} gzip, ${all.length} files`);
 
 // The floor is served from its own folder with the site's banner files beside it.
@@ -105,7 +105,7 @@ try {
                   `page/floor ${(median(p) / median(f)).toFixed(2)}`);
     }
     const fonts = of('page', 'fonts').filter((x) => x !== undefined);
-    if (fonts.length) console.log(`  ${'page: Lato in'.padEnd(24)} ${ms(fonts)} ${range(fonts)}`);
+    if (fonts.length) console.log(`  ${'page: fonts in'.padEnd(24)} ${ms(fonts)} ${range(fonts)}`);
   }
 
   // Every timer and animation-frame callback the page's own code gets is a wake-up.

@@ -30,7 +30,7 @@ function layout(page) {
                   scrollWidth: document.documentElement.scrollWidth, pinch: visualViewport.scale },
       machine: box(document.getElementById('client')),
       status: box(document.getElementById('status')),
-      buttons: [...document.querySelectorAll('#client .button, #menufile')].filter(shown)
+      buttons: [...document.querySelectorAll('#client .button, #menufile, #menutrainer, #menuhelp')].filter(shown)
         .map((e) => ({ id: e.id, ...box(e) })),
       turn: shown(document.getElementById('turn')),
     };
