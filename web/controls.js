@@ -56,24 +56,17 @@ function buildLabel(c) {
   return l;
 }
 
-// `shown`: the first screen's own picture of this name, taken over as it is (loaded, and chosen
-// for the size it is drawn at).
-function buildPicture(c, shown) {
-  if (shown) {
-    // What the first screen's HTML cannot say.
-    shown.loading = 'eager';
-    shown.decoding = 'async';
-    return shown;
-  }
+function buildPicture(c) {
   const img = document.createElement('img');
   img.className = 'picture';
   img.alt = c.alt;
   img.width = c.width;
   img.height = c.height;
+  // Attributes rather than properties, so the page's HTML carries them (the build writes it).
   // Hidden pictures (52 of the cards at any time) load when first shown or at the player's
   // first input.
-  img.loading = c.name === 'imgotsikko' ? 'eager' : 'lazy';
-  img.decoding = 'async';
+  img.setAttribute('loading', c.name === 'imgotsikko' ? 'eager' : 'lazy');
+  img.setAttribute('decoding', 'async');
   img.draggable = false;
   img.sizes = `${c.width}px`;
   place(img, c);
@@ -120,9 +113,12 @@ export function buildMenuItem(c) {
   return item;
 }
 
-// Builds the controls into `client` and the File menu into `menuHolder`, taking over the
-// pictures in `shown` (by name). Returns the view.
-export function buildControls(inventory, client, menuHolder, shown = new Map()) {
+// Builds the controls into `client` and the File menu into `menuHolder`, or with `adopt` takes
+// over the ones the page's HTML already holds (written by this same code at build time) and
+// builds, hidden, the cards it leaves out. Adopting reads only the inventory's `name`, `kind`,
+// `key`, `shortcut`, `card`, `file` and `width`, and a card's `alt`, `top` and `height`.
+// Returns the view.
+export function buildControls(inventory, client, menuHolder, { adopt = false } = {}) {
   const controls = inventory;
   const elements = [];
   const byName = new Map();
@@ -130,8 +126,7 @@ export function buildControls(inventory, client, menuHolder, shown = new Map()) 
   let menu = null;
   const buttons = [];
 
-  controls.forEach((c, index) => {
-    byName.set(c.name, index);
+  function build(c, index) {
     let element;
     switch (c.kind) {
       case 'menu':
@@ -161,7 +156,7 @@ export function buildControls(inventory, client, menuHolder, shown = new Map()) 
         client.append(element);
         break;
       case 'picture':
-        element = buildPicture(c, shown.get(c.name));
+        element = buildPicture(c);
         if (c.card) {
           // The cards sit in one group, kept in seat order, so they are read left to right.
           if (!hand) {
@@ -185,12 +180,29 @@ export function buildControls(inventory, client, menuHolder, shown = new Map()) 
     // The list order is the stacking order, whatever the document order (the machine's own
     // stacking context keeps it under the menu).
     if (c.kind !== 'menu') element.style.zIndex = String(index);
+    return element;
+  }
+
+  if (adopt) {
+    hand = document.getElementById('hand');
+    menu = document.getElementById('menu');
+  }
+  controls.forEach((c, index) => {
+    byName.set(c.name, index);
+    let element = adopt ? document.getElementById(c.name) : null;
+    if (!element) {
+      element = build(c, index);
+      // Cards the HTML leaves out are not on show.
+      if (adopt) element.hidden = true;
+    }
     elements.push(element);
   });
-  // The buttons after what they act on, in the machine's tab order: the document order is the
-  // tab order, so no element needs a tabindex of its own.
-  const tabOrder = (b) => controls[byName.get(b.id)].tab;
-  client.append(...buttons.sort((a, b) => tabOrder(a) - tabOrder(b)));
+  if (!adopt) {
+    // The buttons after what they act on, in the machine's tab order: the document order is the
+    // tab order, so no element needs a tabindex of its own.
+    const tabOrder = (b) => controls[byName.get(b.id)].tab;
+    client.append(...buttons.sort((a, b) => tabOrder(a) - tabOrder(b)));
+  }
 
   const cards = hand ? [...hand.children] : [];
 
@@ -234,7 +246,7 @@ export function buildControls(inventory, client, menuHolder, shown = new Map()) 
     if ('visible' in change && c.kind !== 'menu') {
       element.hidden = !c.visible;
       if (c.kind === 'picture' && c.visible) {
-        element.loading = 'eager';
+        element.setAttribute('loading', 'eager');
         present(element, c);
       }
     }
@@ -270,7 +282,7 @@ export function buildControls(inventory, client, menuHolder, shown = new Map()) 
     warmPictures() {
       for (const [index, c] of controls.entries()) {
         if (c.kind === 'picture') {
-          elements[index].loading = 'eager';
+          elements[index].setAttribute('loading', 'eager');
           present(elements[index], c);
         }
       }

@@ -1,17 +1,14 @@
 // The first screen comes in index.html, written at build time from the machine's inventory and
-// inert; the live controls take its place in one step, and the page says when it is ready. What
-// the first screen does not show waits for the player's first input.
+// first report by the page's own controls.js, and inert; the live page takes its controls over as
+// they stand, and the page says when it is ready. What the first screen does not show waits for
+// the player's first input.
 
-// Returns the pictures on show, by name, for the live controls to take over: they have loaded
-// already.
-export function clearFirstScreen() {
-  const client = document.getElementById('client');
-  const shown = new Map([...client.querySelectorAll('img[id]')].map((img) => [img.id, img]));
-  client.replaceChildren();
-  document.getElementById('menuholder').replaceChildren();
+// Hands the first screen to the live page: its controls stay, the Trainer and Help menus' titles
+// make way for the live ones, and the machine takes input.
+export function takeOverFirstScreen() {
+  document.getElementById('menutrainer')?.remove();
   document.getElementById('helpholder')?.remove();
   document.getElementById('frame').inert = false;
-  return shown;
 }
 
 const loaded = (img) => img.complete ? null : new Promise((resolve) => {

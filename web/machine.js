@@ -4,11 +4,9 @@ import createMachine from './vilkara.js';
 
 const keyCodes = { Space: 0, Enter: 1, F2: 2, F12: 3, F5: 4 };
 
-// index.html starts compiling the WebAssembly as it parses; the loader fetches it itself when
-// that did not work.
+// index.html starts compiling the WebAssembly as it parses; the loader only instantiates it.
 async function instantiate() {
   const compiled = await window.vilkaraWasm;
-  if (!compiled) return {};
   return {
     instantiateWasm(imports, receive) {
       WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));

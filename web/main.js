@@ -4,12 +4,13 @@ import { startMachine } from './machine.js';
 import { buildControls } from './controls.js';
 import { wireInput } from './keys.js';
 import { fitMachine } from './fit.js';
-import { clearFirstScreen, whenReady } from './first-screen.js';
+import { takeOverFirstScreen, whenReady } from './first-screen.js';
 import { guardLeaving, keepOffline } from './offline.js';
 import { wireHelp } from './help.js';
 import { wireTrainer } from './trainer.js';
 // What a fresh machine gives, written out at build time: every control in list order with what
-// it needs to be built, the help pages and the buttons' tooltips.
+// the page reads of it once it has taken the element over, the help pages and the buttons'
+// tooltips.
 import built from './machine.json';
 
 const manual = new URLSearchParams(location.search).get('clock') === 'manual';
@@ -22,8 +23,8 @@ const machine = await startMachine();
 const start = performance.now();
 const wall = () => Math.floor(performance.now() - start);
 
-const shown = clearFirstScreen();
-const view = buildControls(built.inventory, client, document.getElementById('menuholder'), shown);
+takeOverFirstScreen();
+const view = buildControls(built.inventory, client, document.getElementById('menuholder'), { adopt: true });
 
 let timer = 0;
 let armedFor = null;
@@ -148,7 +149,9 @@ if (manual) {
   };
 }
 
-settle();
+// The page's HTML shows the machine's first report already (written at build time): reading it
+// waits until the page is ready, and only the machine's timers are armed now.
+arm();
 await whenReady(view);
 // In the ready frame, before its layout: reading the scale and placing the focus lay the machine
 // out once, there.
@@ -157,3 +160,8 @@ focusWaits = false;
 placeFocus();
 guardLeaving(machine);
 keepOffline();
+// The first report, after the ready frame: it shows what the page's HTML shows already, unless
+// the build and the machine disagree. An input before it reads it anyway.
+setTimeout(() => {
+  if (!ended) settle();
+});

@@ -2,9 +2,9 @@
 // binding built with its build-time calls) gives its inventory and status sentence, the page's
 // own controls.js builds the elements (in Debian's jsdom), and what shows is written into the
 // page with the style sheet inlined, so a browser paints the start screen from the HTML alone.
-// The page stays inert until main.js has built the live controls in its place. The inventory
-// and the help, which a fresh machine always gives the same, are written beside the modules as
-// DATA, for the page's script to carry them built in.
+// Every control is written, the hidden ones too; the page stays inert until main.js takes them
+// over. What it reads of the inventory, and the help, which a fresh machine always gives the
+// same, are written beside the modules as DATA, for the page's script to carry them built in.
 // Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE MACHINE OUT DATA (STAGE: the page's
 // modules; MACHINE: the build-time module, its .wasm beside it)
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -27,13 +27,19 @@ const { buildControls } = await import(pathToFileURL(path.join(stage, 'controls.
 const { wireHelp } = await import(pathToFileURL(path.join(stage, 'help.js')));
 const { buildMenu, createMenuBar } = await import(pathToFileURL(path.join(stage, 'menubar.js')));
 
-const inventory = text(machine._vk_inventory());
+const inventory = JSON.parse(text(machine._vk_inventory()));
 const help = text(machine._vk_help());
-writeFileSync(data, `{"inventory":${inventory},"help":${help}}\n`);
+// What the live page reads of a control once it has taken the element over, and of a card it
+// builds (controls.js).
+const kept = ['name', 'kind', 'key', 'shortcut', 'card', 'file', 'width'];
+const keptOfCards = [...kept, 'alt', 'top', 'height'];
+const live = inventory.map((c) => Object.fromEntries((c.card ? keptOfCards : kept)
+  .filter((key) => key in c).map((key) => [key, c[key]])));
+writeFileSync(data, `{"inventory":${JSON.stringify(live)},"help":${help}}\n`);
 
 const client = document.getElementById('client');
 const menuHolder = document.getElementById('menuholder');
-const view = buildControls(JSON.parse(inventory), client, menuHolder);
+const view = buildControls(inventory, client, menuHolder);
 // The midend's first report holds every control's state and the status sentence.
 const first = JSON.parse(text(machine._vk_changes()));
 view.mirror(first.controls);
@@ -46,15 +52,15 @@ menuHolder.append(buildMenu('menutrainer', 'trainermenu', 'Trainer').title);
 wireHelp(JSON.parse(help), view);
 for (const dialog of document.querySelectorAll('dialog')) dialog.remove();
 
-// Only what shows: hidden pictures would otherwise be fetched, lazy loading being a property
-// jsdom does not write out.
-for (const hidden of document.querySelectorAll('#frame [hidden]')) hidden.remove();
-
 // The pictures are chosen for the size they will have once scaled, as the live page chooses
 // them (page.css: the machine fills the window; beside its menu and status on a short screen).
 const [w, h] = [954, 22 + 559 + 24];
 const side = '(orientation: landscape) and (max-height: 500px)';
-for (const img of client.querySelectorAll('img')) {
+// The cards not on show (all of them on a fresh machine) are left to the live page to build,
+// which keeps a quarter of the HTML's bytes off the first paint. Other hidden pictures have no
+// files named yet, so they fetch nothing.
+for (const card of document.querySelectorAll('#hand img[hidden]')) card.remove();
+for (const img of client.querySelectorAll('img:not([hidden])')) {
   const width = Number(img.getAttribute('width'));
   const stacked = `min(${((width / w) * 100).toFixed(3)}vw, ${((width / h) * 100).toFixed(3)}vh)`;
   const beside = `min(${((width / 559) * 100).toFixed(3)}vh, calc((100vw - 180px) * ${(width / w).toFixed(5)}))`;

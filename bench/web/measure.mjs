@@ -35,7 +35,7 @@ function bytes(list) {
 }
 
 const all = files(site);
-const wasm = bytes(all.filter((f) => f.endsWith('.wasm')));
+const wasm = bytes(all.filter((f) => /\.wasm(\.gz)?$/.test(f)));
 const js = bytes(all.filter((f) => f.endsWith('.js')));
 const whole = bytes(all);
 const part = (re) => bytes(all.filter((f) => re.test(path.relative(site, f))));

@@ -138,8 +138,11 @@ inEachBrowser((shared) => {
       await page.goto(shared.server.url);
       const first = await read(page);
       assert.ok(first.length > 10, 'the start screen is in the HTML');
-      const live = await open(shared.browser, shared.server.url, { query: '', viewport: { width: 1280, height: 800 } });
+      const live = await open(shared.browser, shared.server.url, { viewport: { width: 1280, height: 800 } });
       try {
+        // The live page takes the HTML's controls over: what they show must be what the machine
+        // reports, read here if the page has not read it yet.
+        await live.evaluate(() => window.vilkara.advance(0));
         assert.deepEqual(first, await read(live));
       } finally {
         await live.close();
