@@ -1,0 +1,57 @@
+// The site on servers other than the test server: the WebAssembly goes out gzipped and the page
+// inflates it itself, but a server that marks .gz files as gzip-encoded has the browser inflate
+// it first. Either way the machine runs.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { open, site } from './harness.mjs';
+import { inEachBrowser } from './fixture.mjs';
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json',
+                '.webmanifest': 'application/manifest+json', '.webp': 'image/webp', '.png': 'image/png',
+                '.svg': 'image/svg+xml', '.woff2': 'font/woff2', '.wasm': 'application/wasm' };
+
+// A static server that sends every .gz file with Content-Encoding: gzip, as some do.
+function serveGzipEncoded() {
+  const server = createServer(async (request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
+    const file = path.join(site, path.normalize(name));
+    try {
+      const body = await readFile(file);
+      const gz = file.endsWith('.gz');
+      response.writeHead(200, {
+        'Content-Type': types[path.extname(gz ? file.slice(0, -3) : file)] ?? 'application/octet-stream',
+        ...(gz ? { 'Content-Encoding': 'gzip' } : {}),
+      });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections();
+    }),
+  })));
+}
+
+inEachBrowser((shared) => {
+  test('a server that sends the WebAssembly gzip-encoded still starts the machine', async () => {
+    const server = await serveGzipEncoded();
+    try {
+      const page = await open(shared.browser, server.url);
+      await page.keyboard.press('F2');
+      const s = await page.evaluate(() => window.vilkara.state());
+      assert.equal(s.wallet, 100000, 'F2 started a game with 10 euros');
+      assert.equal(await page.$eval('#status', (e) => e.textContent), 'New game. Wallet 10,00 €: Drop a coin');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    } finally {
+      await server.close();
+    }
+  });
+});
