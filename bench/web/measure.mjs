@@ -35,17 +35,20 @@ function bytes(list) {
 }
 
 const all = files(site);
+// The machine's WebAssembly is sent gzipped already (vilkara.wasm.gz); gzip of it is about the same.
 const wasm = bytes(all.filter((f) => /\.wasm(\.gz)?$/.test(f)));
 const js = bytes(all.filter((f) => f.endsWith('.js')));
 const whole = bytes(all);
 const part = (re) => bytes(all.filter((f) => re.test(path.relative(site, f))));
-console.log(`WebAssembly            ${kb(wasm.raw)} raw, ${kb(wasm.gzip)} gzip`);
+const start = part(/^(index\.html|page\.js|vilkara\.wasm\.gz)$/);
+console.log(`WebAssembly (as sent)  ${kb(wasm.raw)} raw, ${kb(wasm.gzip)} gzip`);
 console.log(`JavaScript (all)       ${kb(js.raw)} raw, ${kb(js.gzip)} gzip`);
 console.log(`wasm + JavaScript      ${kb(wasm.raw + js.raw)} raw, ${kb(wasm.gzip + js.gzip)} gzip`);
 console.log(`HTML + CSS             ${kb(part(/\.(html|css)$/).raw)} raw`);
 console.log(`artwork (1x and 2x)    ${kb(part(/^art\//).raw)} raw`);
 console.log(`fonts (Lato subset, 3 faces)  ${kb(part(/^fonts\//).raw)} raw (WOFF2)`);
 console.log(`whole site             ${kb(whole.raw)} raw (${whole.raw} bytes), ${kb(whole.gzip)} gzip, ${all.length} files`);
+console.log(`the start's own files  ${kb(start.raw)} raw, ${kb(start.gzip)} gzip (index.html, page.js, vilkara.wasm.gz)`);
 
 // The floor is served from its own folder with the site's banner files beside it.
 const floorDir = mkdtempSync(path.join(tmpdir(), 'vilkara-floor-'));
@@ -104,6 +107,10 @@ try {
       console.log(`  ${label.padEnd(24)} floor ${ms(f)} ${range(f)}, page ${ms(p)} ${range(p)}, ` +
                   `page/floor ${(median(p) / median(f)).toFixed(2)}`);
     }
+    // A page that paints its screen from the HTML is ready a little after that paint; the floor's
+    // frame after its load can come before its first paint.
+    const gap = (which) => runs[which].map((r) => r.ready - r.paint);
+    console.log(`  ${'ready - first paint'.padEnd(24)} floor ${ms(gap('floor'))}, page ${ms(gap('page'))}`);
     const fonts = of('page', 'fonts').filter((x) => x !== undefined);
     if (fonts.length) console.log(`  ${'page: fonts in'.padEnd(24)} ${ms(fonts)} ${range(fonts)}`);
   }
