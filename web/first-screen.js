@@ -1,14 +1,13 @@
 // The first screen comes in index.html, written at build time from the machine's inventory and
 // first report by the page's own controls.js, and inert; the live page takes its controls over as
-// they stand, and the page says when it is ready. What the first screen does not show waits for
+// they stand, takes input once the machine has started, and says when it is ready. What the first screen does not show waits for
 // the player's first input.
 
-// Hands the first screen to the live page: its controls stay, the Trainer and Help menus' titles
-// make way for the live ones, and the machine takes input.
+// Hands the first screen to the live page: its controls stay, and the Trainer and Help menus'
+// titles make way for the live ones. It stays inert until the machine has started.
 export function takeOverFirstScreen() {
   document.getElementById('menutrainer')?.remove();
   document.getElementById('helpholder')?.remove();
-  document.getElementById('frame').inert = false;
 }
 
 const loaded = (img) => img.complete ? null : new Promise((resolve) => {

@@ -15,10 +15,16 @@ async function instantiate() {
   };
 }
 
-export async function startMachine() {
-  const m = await createMachine(await instantiate());
+// The machine's calls, to be wired up before the machine is there: start() instantiates it, and
+// no other call may come before that has resolved.
+export function machineInterface() {
+  let m = null;
   const text = (pointer) => m.UTF8ToString(pointer);
   return {
+    start: async () => {
+      m = await createMachine(await instantiate());
+    },
+    running: () => m !== null,
     // {controls: [[index, {changed properties}], ...], focus?, status?, exit?}: what changed
     // since the last call, everything on the first.
     changes: () => JSON.parse(text(m._vk_changes())),

@@ -1,6 +1,6 @@
 // The page: input handed to the midend, what it says changed applied to the elements, and one
 // timer armed for when the machine next needs to run.
-import { startMachine } from './machine.js';
+import { machineInterface } from './machine.js';
 import { buildControls } from './controls.js';
 import { wireInput } from './keys.js';
 import { fitMachine } from './fit.js';
@@ -18,9 +18,11 @@ const frame = document.getElementById('frame');
 const client = document.getElementById('client');
 const statusLine = document.getElementById('status');
 
-const machine = await startMachine();
+// Everything is wired up while the WebAssembly is still on its way; the page takes input once the
+// machine has started.
+const machine = machineInterface();
 // The machine's clock counts from its start, as the desktop window's does from construction.
-const start = performance.now();
+let start = 0;
 const wall = () => Math.floor(performance.now() - start);
 
 takeOverFirstScreen();
@@ -114,7 +116,7 @@ function tick() {
 
 // One input: the machine's clock brought to the present, the input, then what changed.
 function act(input) {
-  if (ended) return;
+  if (ended || !machine.running()) return;
   // The trainer's worker is weighing the deal: the input waits for its answer, so the advice
   // is the same as where the tables are at hand.
   if (trainer.waiting()) {
@@ -149,6 +151,9 @@ if (manual) {
   };
 }
 
+await machine.start();
+start = performance.now();
+frame.inert = false;
 // The page's HTML shows the machine's first report already (written at build time): reading it
 // waits until the page is ready, and only the machine's timers are armed now.
 arm();
