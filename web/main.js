@@ -151,7 +151,16 @@ if (manual) {
   };
 }
 
-await machine.start();
+try {
+  await machine.start();
+} catch (e) {
+  // The first screen would look ready and take no input: say so instead, on the status line too.
+  frame.classList.add('ended');
+  const failed = document.getElementById('failed');
+  failed.hidden = false;
+  statusLine.textContent = failed.textContent;
+  throw e;
+}
 start = performance.now();
 frame.inert = false;
 // The page's HTML shows the machine's first report already (written at build time): reading it

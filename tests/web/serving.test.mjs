@@ -1,6 +1,7 @@
 // The site on servers other than the test server: the WebAssembly goes out gzipped and the page
 // inflates it itself, but a server that marks .gz files as gzip-encoded has the browser inflate
-// it first. Either way the machine runs.
+// it first. Either way the machine runs; and where the WebAssembly does not come, the page says
+// so rather than look ready.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
@@ -13,12 +14,14 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/cs
                 '.webmanifest': 'application/manifest+json', '.webp': 'image/webp', '.png': 'image/png',
                 '.svg': 'image/svg+xml', '.woff2': 'font/woff2', '.wasm': 'application/wasm' };
 
-// A static server that sends every .gz file with Content-Encoding: gzip, as some do.
-function serveGzipEncoded() {
+// A static server that sends every .gz file with Content-Encoding: gzip, as some do, and answers
+// 404 for the files in `missing`.
+function serveGzipEncoded(missing = []) {
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
     const file = path.join(site, path.normalize(name));
     try {
+      if (missing.includes(name)) throw new Error('missing');
       const body = await readFile(file);
       const gz = file.endsWith('.gz');
       response.writeHead(200, {
@@ -51,6 +54,25 @@ inEachBrowser((shared) => {
       assert.deepEqual(page.errors, []);
       await page.close();
     } finally {
+      await server.close();
+    }
+  });
+
+  test('where the WebAssembly does not come, the page says so and takes no input', async () => {
+    const server = await serveGzipEncoded(['vilkara.wasm.gz']);
+    const page = await shared.browser.newPage();
+    try {
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(e));
+      await page.goto(`${server.url}?clock=manual`);
+      await page.waitForSelector('#failed:not([hidden])', { timeout: 20000 });
+      assert.equal(await page.$eval('#frame', (e) => e.inert), true, 'the first screen stays inert');
+      assert.equal(await page.$eval('#status', (e) => e.textContent),
+                   await page.$eval('#failed', (e) => e.textContent), 'the status line says the same');
+      assert.equal(await page.$eval('html', (e) => e.dataset.ready), undefined, 'never ready');
+      assert.ok(errors.length > 0, 'the failure is in the console too');
+    } finally {
+      await page.close();
       await server.close();
     }
   });
