@@ -1,7 +1,7 @@
 // The first screen comes in index.html, written at build time from the machine's inventory and
-// first report by the page's own controls.js, and inert; the live page takes its controls over as
-// they stand, takes input once the machine has started, and says when it is ready. What the first screen does not show waits for
-// the player's first input.
+// first report by the page's own controls.js, and inert; the live page takes its controls over
+// as they stand, takes input once the machine has started, and says when it is ready. What the
+// first screen does not show waits for the player's first input.
 
 // Hands the first screen to the live page: its controls stay, and the Trainer and Help menus'
 // titles make way for the live ones. It stays inert until the machine has started.

@@ -1,10 +1,11 @@
 // Writes the first screen into index.html at build time: the machine in WebAssembly (the
 // binding built with its build-time calls) gives its inventory and status sentence, the page's
-// own controls.js builds the elements (in Debian's jsdom), and what shows is written into the
-// page with the style sheet inlined, so a browser paints the start screen from the HTML alone.
-// Every control is written, the hidden ones too; the page stays inert until main.js takes them
-// over. What it reads of the inventory, and the help, which a fresh machine always gives the
-// same, are written beside the modules as DATA, for the page's script to carry them built in.
+// own controls.js builds the elements (in Debian's jsdom), and they are written into the page
+// with the style sheet inlined, so a browser paints the start screen from the HTML alone. Every
+// control is written, the hidden ones too, but for the cards not on show; the page stays inert
+// until main.js takes them over. What it reads of the inventory, and the help, which a fresh
+// machine always gives the same, are written beside the modules as DATA, for the page's script
+// to carry them built in.
 // Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE MACHINE OUT DATA (STAGE: the page's
 // modules; MACHINE: the build-time module, its .wasm beside it)
 import { readFileSync, writeFileSync } from 'node:fs';
