@@ -4,7 +4,10 @@
 // of latency, each against a floor (floor.html: the same start screen as static HTML with the
 // same banner, no WebAssembly, no web fonts) loaded in turn with the page; and timer wake-ups
 // per second while the page sits idle. Printed, never asserted.
-// Usage: node bench/web/measure.mjs [LOADS] [IDLE_SECONDS]
+// Usage: node bench/web/measure.mjs [LOADS] [IDLE_SECONDS] [OTHER_SITE]
+// OTHER_SITE, a second build of the site (a copy of build/web/site from before a change), is
+// loaded in the same rotation as the floor and the page, so a change is judged against the same
+// moments of the machine rather than against another run's.
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -14,6 +17,7 @@ import { launch, serve, site } from '../../tests/web/harness.mjs';
 
 const loads = Number(process.argv[2] ?? 7);
 const idleSeconds = Number(process.argv[3] ?? 10);
+const otherSite = process.argv[4];
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
@@ -87,18 +91,19 @@ async function load(browser, url, conditions) {
 
 const site_ = await serve();
 const floor = await serve(floorDir);
+const other = otherSite ? await serve(otherSite) : null;
 const browser = await launch();
 try {
   const ms = (xs) => `${median(xs).toFixed(0)} ms`.padStart(8);
   const range = (xs) => `(${Math.min(...xs).toFixed(0)} to ${Math.max(...xs).toFixed(0)})`;
   for (const { name, conditions } of links) {
-    const runs = { floor: [], page: [] };
+    const servers = { floor, page: site_, ...(other && { other }) };
+    const names = Object.keys(servers);
+    const runs = Object.fromEntries(names.map((which) => [which, []]));
     for (let k = 0; k < loads; ++k) {
       // In turn, the order changing every round.
-      const order = k % 2 ? ['page', 'floor'] : ['floor', 'page'];
-      for (const which of order) {
-        runs[which].push(await load(browser, (which === 'page' ? site_ : floor).url, conditions));
-      }
+      const order = names.map((_, i) => names[(i + k) % names.length]);
+      for (const which of order) runs[which].push(await load(browser, servers[which].url, conditions));
     }
     const of = (which, key) => runs[which].map((r) => r[key]);
     console.log(`${name}: medians of ${loads} fresh loads each, floor and page in turn`);
@@ -106,6 +111,11 @@ try {
       const f = of('floor', key), p = of('page', key);
       console.log(`  ${label.padEnd(24)} floor ${ms(f)} ${range(f)}, page ${ms(p)} ${range(p)}, ` +
                   `page/floor ${(median(p) / median(f)).toFixed(2)}`);
+      if (other) {
+        const o = of('other', key);
+        console.log(`  ${''.padEnd(24)} other site ${ms(o)} ${range(o)}, other/floor ` +
+                    `${(median(o) / median(f)).toFixed(2)}, page/other ${(median(p) / median(o)).toFixed(2)}`);
+      }
     }
     // A page that paints its screen from the HTML is ready a little after that paint; the floor's
     // frame after its load can come before its first paint.
@@ -151,5 +161,6 @@ try {
   await browser.close();
   await site_.close();
   await floor.close();
+  await other?.close();
   rmSync(floorDir, { recursive: true, force: true });
 }
