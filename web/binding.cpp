@@ -4,16 +4,16 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "midend/help.h"
 #include "midend/json/state_json.h"
 #include "midend/midend.h"
 #include "strategy/chart.h"
+#include "strategy/worth_text.h"
 #include "ui/card_faces.h"
 #include "ui/pictures.h"
 
@@ -254,70 +254,20 @@ EMSCRIPTEN_KEEPALIVE void vk_trainer_ready() {
     midend().setAnswering();
 }
 
-namespace {
-
-// An array of exactly `n` integers.
-bool integers(const json& j, std::size_t n) {
-    return j.is_array() && j.size() == n &&
-           std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number_integer(); });
-}
-
-// Every mask 0..31 once: the engine's order of the holds.
-bool order(const json& j) {
-    if (!integers(j, vilkara::strategy::kHolds)) return false;
-    std::array<bool, vilkara::strategy::kHolds> seen{};
-    for (const json& e : j) {
-        const std::int64_t mask = e.get<std::int64_t>();
-        if (mask < 0 || mask >= vilkara::strategy::kHolds) return false;
-        if (seen[static_cast<std::size_t>(mask)]) return false;
-        seen[static_cast<std::size_t>(mask)] = true;
-    }
-    return true;
-}
-
-// The page's build catches no exception, so the answer's shape is checked before it is read.
-bool wellFormed(const json& a) {
-    if (!a.is_object() || !a.contains("question") || !a.contains("stakeCents") ||
-        !a.contains("holds") || !a.contains("collect") || !a.contains("double")) {
-        return false;
-    }
-    const json& q = a["question"];
-    if (!q.is_object() || !q.contains("deal") || !q.contains("kept") || !q.contains("stake") ||
-        !integers(q["deal"], 5) || !integers(q["kept"], 5) || !q["stake"].is_number_integer()) {
-        return false;
-    }
-    const json& holds = a["holds"];
-    return a["stakeCents"].is_number_integer() && holds.is_array() &&
-           holds.size() == vilkara::strategy::kHolds &&
-           std::all_of(holds.begin(), holds.end(), [](const json& h) { return integers(h, 4); }) &&
-           order(a["collect"]) && order(a["double"]);
-}
-
-}  // namespace
-
-// The worker's answer: {"question": the "advice" asked, "holds": [[collect num, den, doubled num,
-// den] by mask], "collect": masks best first, "double": the same}. 1 when it was taken.
-EMSCRIPTEN_KEEPALIVE int vk_trainer_answer(const char* answer) {
-    const json a = json::parse(answer, nullptr, false);
-    if (a.is_discarded() || !wellFormed(a)) return 0;
+// The worker's answer (worthText's line) to the question the midend asked in vk_changes'
+// "advice", given back with it. 1 when it was taken.
+EMSCRIPTEN_KEEPALIVE int vk_trainer_answer(int c1, int c2, int c3, int c4, int c5, int k1, int k2,
+                                           int k3, int k4, int k5, double stake,
+                                           const char* answer) {
+    // The stake came through a JavaScript number: a whole number of ten-thousandths, or nothing.
+    if (!(stake >= 0 && stake <= 1e15) || stake != std::trunc(stake)) return 0;
     vilkara::Trainer::Question q;
-    const json& asked = a["question"];
-    q.deal = asked["deal"].get<vilkara::strategy::Deal>();
-    q.kept = asked["kept"].get<vilkara::strategy::Slots>();
-    q.stake = asked["stake"].get<std::int64_t>();
-    vilkara::strategy::DealWorth w;
-    w.deal = q.deal;
-    w.stakeCents = a["stakeCents"].get<int>();
-    for (int mask = 0; mask < vilkara::strategy::kHolds; ++mask) {
-        const json& h = a["holds"][static_cast<std::size_t>(mask)];
-        auto& worth = w.holds[static_cast<std::size_t>(mask)];
-        worth.mask = mask;
-        worth.collect = {h[0].get<std::int64_t>(), h[1].get<std::int64_t>()};
-        worth.doubled = {h[2].get<std::int64_t>(), h[3].get<std::int64_t>()};
-    }
-    w.collectOrder = a["collect"].get<std::array<int, vilkara::strategy::kHolds>>();
-    w.doubleOrder = a["double"].get<std::array<int, vilkara::strategy::kHolds>>();
-    midend().answer(q, w);
+    q.deal = {c1, c2, c3, c4, c5};
+    q.kept = {k1, k2, k3, k4, k5};
+    q.stake = static_cast<std::int64_t>(stake);
+    const auto worth = vilkara::strategy::readWorthText(answer, q.deal);
+    if (!worth) return 0;
+    midend().answer(q, *worth);
     return 1;
 }
 

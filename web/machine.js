@@ -49,15 +49,14 @@ export function machineInterface() {
     trainer: (on) => m._vk_trainer(on ? 1 : 0),
     trainerWarn: (on) => m._vk_trainer_warn(on ? 1 : 0),
     trainerReady: () => m._vk_trainer_ready(),
-    // The worker's answer (JSON text, kept as text so its 64-bit amounts stay exact) to the
-    // question the midend asked in changes().advice.
+    // The worker's answer (a line of integers, kept as text so its 64-bit amounts stay exact) to
+    // the question the midend asked in changes().advice.
     trainerAnswer: (question, answer) => {
-      if (!answer.startsWith('{')) return false;
-      const whole = `{"question":${JSON.stringify(question)},${answer.slice(1)}`;
-      const size = m.lengthBytesUTF8(whole) + 1;
+      if (!answer) return false;
+      const size = m.lengthBytesUTF8(answer) + 1;
       const pointer = m._malloc(size);
-      m.stringToUTF8(whole, pointer, size);
-      const taken = m._vk_trainer_answer(pointer) === 1;
+      m.stringToUTF8(answer, pointer, size);
+      const taken = m._vk_trainer_answer(...question.deal, ...question.kept, question.stake, pointer) === 1;
       m._free(pointer);
       return taken;
     },
