@@ -3,11 +3,12 @@
 // as they stand, takes input once the machine has started, and says when it is ready. What the
 // first screen does not show waits for the player's first input.
 
-// Hands the first screen to the live page: its controls stay, and the Trainer and Help menus'
-// titles make way for the live ones. It stays inert until the machine has started.
+import { loadHelp } from './help.js';
+
+// Hands the first screen to the live page: its controls and the Help menu stay, and the Trainer
+// menu's title makes way for the live one. It stays inert until the machine has started.
 export function takeOverFirstScreen() {
   document.getElementById('menutrainer')?.remove();
-  document.getElementById('helpholder')?.remove();
 }
 
 const loaded = (img) => img.complete ? null : new Promise((resolve) => {
@@ -37,12 +38,13 @@ export async function whenReady(view) {
     .then(() => performance.mark('vilkara-fonts'), () => {});
 
   // New Game is all the first screen offers: at the first key or touch, fetch the pictures not
-  // shown yet and the LOCKED labels' face, so a deal never waits on them.
+  // shown yet, the LOCKED labels' face and the help's pages, so a deal never waits on them.
   const warm = () => {
     removeEventListener('keydown', warm, true);
     removeEventListener('pointerdown', warm, true);
     view.warmPictures();
     document.fonts.load('900 14.25pt "Vilkara Sans"').catch(() => {});
+    loadHelp().catch(() => {});
   };
   addEventListener('keydown', warm, true);
   addEventListener('pointerdown', warm, true);

@@ -1,7 +1,9 @@
 // The page's help, as the desktop window has it: a Help menu after File (Keys, Rules on F1,
 // About) whose pages come from the core, shown in a modal dialog with a heading that Escape
 // closes, and the core's tooltip on every machine button. While the help or its menu has the
-// keyboard, no key reaches the machine.
+// keyboard, no key reaches the machine. The build writes the menu and the tooltips into the
+// page's HTML and the pages into help.json, which the page fetches at the player's first input,
+// so their text is not part of the start.
 
 import { buildMenuItem } from './controls.js';
 import { buildMenu } from './menubar.js';
@@ -44,12 +46,36 @@ function fill({ heading, body }, page) {
   }
 }
 
-// `help` is the core's {pages, tooltips}; `view` the page's controls.
-export function wireHelp(help, view) {
+// At build time: the core's tooltips on the buttons and the Help menu's title and items, from
+// the core's {pages, tooltips}.
+export function buildHelp(help, view) {
   for (const [name, tip] of Object.entries(help.tooltips)) {
     const index = view.indexOf(name);
     if (index !== undefined) view.elements[index].title = tip;
   }
+  const holder = document.createElement('div');
+  holder.id = 'helpholder';
+  const { title, menu } = buildMenu('menuhelp', 'helpmenu', 'Help');
+  for (const page of help.pages) menu.append(buildMenuItem({ caption: page.title, shortcut: page.shortcut }));
+  holder.append(title, menu);
+  document.getElementById('menubar').append(holder);
+}
+
+let pages = null;
+// The pages, fetched once: the first input asks for them, so they are in when Help opens.
+export function loadHelp() {
+  pages ??= fetch('help.json').then((response) => {
+    if (!response.ok) throw new Error(`help.json: ${response.status} ${response.statusText}`);
+    return response.json();
+  });
+  return pages;
+}
+
+// The live page takes over the menu the build wrote; `view` is the page's controls.
+export function wireHelp(view) {
+  const title = document.getElementById('menuhelp');
+  const menu = document.getElementById('helpmenu');
+  view.menuBar.add(title, menu);
 
   const shown = pageDialog();
   document.body.append(shown.dialog);
@@ -61,32 +87,41 @@ export function wireHelp(help, view) {
     });
   }
 
-  function openPage(page) {
+  // The dialog opens at once with its heading; the text follows when help.json is in (at once,
+  // but for a first input that is this very one).
+  let asked = 0;
+  function openPage(index, name) {
     view.menuBar.close(false);
-    fill(shown, page);
+    const ask = ++asked;
+    shown.heading.textContent = name;
+    shown.body.textContent = '';
+    shown.dialog.setAttribute('aria-busy', 'true');
     if (!shown.dialog.open) shown.dialog.showModal();
     shown.dialog.scrollTop = 0;
     shown.heading.focus();
+    loadHelp().then((all) => {
+      if (ask === asked) fill(shown, all.pages[index]);
+    }, () => {
+      pages = null;  // asked again at the next opening
+      if (ask !== asked) return;
+      const p = document.createElement('p');
+      p.textContent = 'The help did not load. Close it and open it again to try again.';
+      shown.body.append(p);
+    }).finally(() => {
+      if (ask === asked) shown.dialog.removeAttribute('aria-busy');
+    });
   }
 
-  // ---- The Help menu ----
-  const holder = document.createElement('div');
-  holder.id = 'helpholder';
-  const { title, menu } = buildMenu('menuhelp', 'helpmenu', 'Help');
-  help.pages.forEach((page) => {
-    const item = buildMenuItem({ caption: page.title, shortcut: page.shortcut });
-    item.addEventListener('click', () => openPage(page));
-    menu.append(item);
+  const items = [...menu.children];
+  items.forEach((item, index) => {
+    item.addEventListener('click', () => openPage(index, item.firstChild.textContent));
   });
-  holder.append(title, menu);
-  document.getElementById('menubar').append(holder);
-  view.menuBar.add(title, menu);
 
   // F1 opens the rules from anywhere on the page.
-  const rules = help.pages.find((page) => page.shortcut === 'F1');
+  const rules = items.findIndex((item) => item.getAttribute('aria-keyshortcuts') === 'F1');
   document.addEventListener('keydown', (e) => {
     if (e.key !== 'F1' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
     e.preventDefault();
-    if (!e.repeat && rules) openPage(rules);
+    if (!e.repeat && rules >= 0) openPage(rules, items[rules].firstChild.textContent);
   });
 }

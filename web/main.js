@@ -9,8 +9,7 @@ import { guardLeaving, keepOffline } from './offline.js';
 import { wireHelp } from './help.js';
 import { wireTrainer } from './trainer.js';
 // What a fresh machine gives, written out at build time: every control in list order with what
-// the page reads of it once it has taken the element over, the help pages and the buttons'
-// tooltips.
+// the page reads of it once it has taken the element over.
 import built from './machine.json';
 
 const manual = new URLSearchParams(location.search).get('clock') === 'manual';
@@ -129,7 +128,7 @@ function act(input) {
 }
 
 wireInput(view, machine, act);
-wireHelp(built.help, view);
+wireHelp(view);
 const trainer = wireTrainer({ machine, act, view, menuHolder: document.getElementById('menuholder') });
 
 

@@ -3,17 +3,17 @@
 // own controls.js builds the elements (in Debian's jsdom), and they are written into the page
 // with the style sheet inlined, so a browser paints the start screen from the HTML alone. Every
 // control is written, the hidden ones too, but for the cards not on show; the page stays inert
-// until main.js takes them over. What it reads of the inventory, and the help, which a fresh
-// machine always gives the same, are written beside the modules as DATA, for the page's script
-// to carry them built in.
-// Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE MACHINE OUT DATA (STAGE: the page's
+// until main.js takes them over. What it reads of the inventory, which a fresh machine always
+// gives the same, is written beside the modules as DATA, for the page's script to carry it built
+// in; the help's pages go into HELP, which the page fetches when it needs them.
+// Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE MACHINE OUT DATA HELP (STAGE: the page's
 // modules; MACHINE: the build-time module, its .wasm beside it)
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [template, stylesheet, stage, machineModule, out, data] = process.argv.slice(2);
+const [template, stylesheet, stage, machineModule, out, data, helpOut] = process.argv.slice(2);
 const require = createRequire(import.meta.url);
 const { JSDOM } = require('jsdom');  // found through NODE_PATH=/usr/share/nodejs
 
@@ -25,18 +25,19 @@ const dom = new JSDOM(readFileSync(template, 'utf8'));
 const { document } = dom.window;
 globalThis.document = document;
 const { buildControls } = await import(pathToFileURL(path.join(stage, 'controls.js')));
-const { wireHelp } = await import(pathToFileURL(path.join(stage, 'help.js')));
+const { buildHelp } = await import(pathToFileURL(path.join(stage, 'help.js')));
 const { buildMenu, createMenuBar } = await import(pathToFileURL(path.join(stage, 'menubar.js')));
 
 const inventory = JSON.parse(text(machine._vk_inventory()));
-const help = text(machine._vk_help());
+const help = JSON.parse(text(machine._vk_help()));
 // What the live page reads of a control once it has taken the element over, and of a card it
 // builds (controls.js).
 const kept = ['name', 'kind', 'key', 'shortcut', 'card', 'file', 'width'];
 const keptOfCards = [...kept, 'alt', 'top', 'height'];
 const live = inventory.map((c) => Object.fromEntries((c.card ? keptOfCards : kept)
   .filter((key) => key in c).map((key) => [key, c[key]])));
-writeFileSync(data, `{"inventory":${JSON.stringify(live)},"help":${help}}\n`);
+writeFileSync(data, `{"inventory":${JSON.stringify(live)}}\n`);
+writeFileSync(helpOut, `${JSON.stringify({ pages: help.pages })}\n`);
 
 const client = document.getElementById('client');
 const menuHolder = document.getElementById('menuholder');
@@ -49,9 +50,8 @@ document.getElementById('status').textContent = first.status;
 // machine running, so only the title is drawn here).
 view.menuBar = createMenuBar();
 menuHolder.append(buildMenu('menutrainer', 'trainermenu', 'Trainer').title);
-// The Help menu's title beside File, as the live page has it.
-wireHelp(JSON.parse(help), view);
-for (const dialog of document.querySelectorAll('dialog')) dialog.remove();
+// The Help menu beside File, and the buttons' tooltips.
+buildHelp(help, view);
 
 // The pictures are chosen for the size they will have once scaled, as the live page chooses
 // them (page.css: the machine fills the window; beside its menu and status on a short screen).

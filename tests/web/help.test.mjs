@@ -8,18 +8,22 @@ import { sharedBrowser } from './fixture.mjs';
 
 const shared = sharedBrowser();
 
-const dialogState = (page) => page.evaluate(() => {
-  const d = document.getElementById('help');
-  return {
-    open: d.open,
-    modal: d.matches(':modal'),
-    heading: d.querySelector('h1')?.textContent,
-    headingOf: document.getElementById(d.getAttribute('aria-labelledby'))?.textContent,
-    sections: [...d.querySelectorAll('h2')].map((h) => h.textContent),
-    text: d.textContent,
-    focusInside: d.contains(document.activeElement),
-  };
-});
+// The dialog opens at once; its text follows from help.json (aria-busy until then).
+const dialogState = async (page) => {
+  await page.waitForFunction(() => !document.getElementById('help').hasAttribute('aria-busy'), { timeout: 5000 });
+  return page.evaluate(() => {
+    const d = document.getElementById('help');
+    return {
+      open: d.open,
+      modal: d.matches(':modal'),
+      heading: d.querySelector('h1')?.textContent,
+      headingOf: document.getElementById(d.getAttribute('aria-labelledby'))?.textContent,
+      sections: [...d.querySelectorAll('h2')].map((h) => h.textContent),
+      text: d.textContent,
+      focusInside: d.contains(document.activeElement),
+    };
+  });
+};
 
 // Escape closes a modal dialog as a close request, which the browser may handle a task later.
 async function escapeCloses(page) {

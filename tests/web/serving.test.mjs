@@ -1,7 +1,7 @@
 // The site on servers other than the test server: the WebAssembly goes out gzipped and the page
 // inflates it itself, but a server that marks .gz files as gzip-encoded has the browser inflate
 // it first. Either way the machine runs; and where the WebAssembly does not come, the page says
-// so rather than look ready.
+// so rather than look ready, as the help does where its pages do not come.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
@@ -73,6 +73,28 @@ inEachBrowser((shared) => {
       assert.ok(errors.length > 0, 'the failure is in the console too');
     } finally {
       await page.close();
+      await server.close();
+    }
+  });
+
+  test('where the help\'s pages do not come, the help says so and the machine plays on', async () => {
+    const server = await serveGzipEncoded(['help.json']);
+    try {
+      const page = await open(shared.browser, server.url);
+      await page.keyboard.press('F1');
+      await page.waitForFunction(() => !document.getElementById('help').hasAttribute('aria-busy'), { timeout: 5000 });
+      const shown = await page.$eval('#help', (d) => ({ open: d.open, heading: d.querySelector('h1').textContent,
+                                                         text: d.querySelector('#helpbody').textContent }));
+      assert.deepEqual(shown, { open: true, heading: 'Rules',
+                                text: 'The help did not load. Close it and open it again to try again.' });
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.getElementById('help').open, { timeout: 5000 });
+      await page.keyboard.press('F2');
+      assert.equal((await page.evaluate(() => window.vilkara.state())).wallet, 100000, 'F2 started a game');
+      // The browser's own line about the 404, and nothing else.
+      assert.deepEqual(page.errors.map((e) => e.message).filter((m) => !/status of 404/.test(m)), []);
+      await page.close();
+    } finally {
       await server.close();
     }
   });
