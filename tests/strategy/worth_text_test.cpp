@@ -30,7 +30,8 @@ bool same(const DealWorth& a, const DealWorth& b) {
     for (int mask = 0; mask < kHolds; ++mask) {
         const HoldWorth& x = a.holds[static_cast<std::size_t>(mask)];
         const HoldWorth& y = b.holds[static_cast<std::size_t>(mask)];
-        if (x.mask != y.mask || !(x.collect == y.collect) || !(x.doubled == y.doubled)) return false;
+        if (x.mask != y.mask || !(x.collect == y.collect) || !(x.doubled == y.doubled))
+            return false;
     }
     return a.deal == b.deal && a.stakeCents == b.stakeCents && a.collectOrder == b.collectOrder &&
            a.doubleOrder == b.doubleOrder;
@@ -67,8 +68,8 @@ TEST(WorthText, RefusesAnythingElse) {
         {"a negative stake", "-40 " + good.substr(3)},
         {"a zero denominator", good.substr(0, firstDen) + " 0" + good.substr(firstDen + 8)},
         {"a mask out of range", good.substr(0, lastSpace) + " 32"},
-        {"a mask twice", good.substr(0, lastSpace) + " " +
-                             std::to_string(w.doubleOrder[kHolds - 2])},
+        {"a mask twice",
+         good.substr(0, lastSpace) + " " + std::to_string(w.doubleOrder[kHolds - 2])},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(readWorthText(c.text, w.deal).has_value()) << c.what;
