@@ -68,11 +68,17 @@ const links = [
   { name: '10 Mbit/s, 40 ms', conditions: { download: 10e6 / 8, upload: 10e6 / 8, latency: 40 } },
 ];
 
+// A fresh context has Chromium load its own pages for it (the address bar's popup): on the
+// 2-core build machine they take about 1.5 cores for a second. Each load waits that out, as a
+// visitor's browser has long done it by the time they open the page.
+const settleMs = 1500;
+
 // One load in a fresh context, so nothing comes from a cache or a service worker.
 async function load(browser, url, conditions) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 800 });
+  await new Promise((resolve) => setTimeout(resolve, settleMs));
   if (conditions) await page.emulateNetworkConditions(conditions);
   await page.goto(url);
   await page.waitForSelector('html[data-ready]', { timeout: 30000 });
