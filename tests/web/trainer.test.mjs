@@ -22,13 +22,41 @@ test('the hint names the best hold as the core does and marks its cards', async 
     assert.equal(await page.$eval('#trainerOn', (e) => e.getAttribute('aria-checked')), 'false');
     assert.equal(await page.$eval('#trainerHint', (e) => e.getAttribute('aria-disabled')), 'true');
     await item(page, 'trainerOn');
-    await page.waitForSelector('html[data-trainer-ready]', { timeout: 60000 });
+    await page.waitForSelector('html[data-trainer-ready]');
     for (const key of ['F2', 'e', 'd']) await page.keyboard.press(key);
     await page.waitForFunction(() => window.vilkara.idle());
     await page.keyboard.press('h');
     await page.waitForFunction(() => window.vilkara.idle());
     assert.equal(await status(page), coreHint);
     assert.match(coreHint, /Best hold: the ace of diamonds and the ace of spades/);
+    const marked = await page.$$eval('.hinted', (cards) => cards.map((c) => c.getAttribute('alt')));
+    assert.deepEqual(marked.sort(), ['Ace of diamonds', 'Ace of spades']);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+// Every other test waits for the worker after each step; here the hint is asked for in the same
+// moment as the deal, while the worker still weighs it: it waits for the answer and is then
+// played, as the window plays it with the tables at hand.
+test('a key given while the worker weighs the deal is played once the answer comes', async () => {
+  const page = await open(shared.browser, shared.server.url);
+  try {
+    await item(page, 'trainerOn');
+    await page.waitForSelector('html[data-trainer-ready]');
+    for (const key of ['F2', 'e']) await page.keyboard.press(key);
+    await page.waitForFunction(() => window.vilkara.idle());
+    const askedWhileWeighing = await page.evaluate(() => {
+      const press = (key) => document.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+      press('d');
+      const weighing = !window.vilkara.idle();
+      press('h');
+      return weighing;
+    });
+    assert.equal(askedWhileWeighing, true, 'the deal left the worker weighing it');
+    await page.waitForFunction(() => window.vilkara.idle());
+    assert.equal(await status(page), coreHint);
     const marked = await page.$$eval('.hinted', (cards) => cards.map((c) => c.getAttribute('alt')));
     assert.deepEqual(marked.sort(), ['Ace of diamonds', 'Ace of spades']);
     assert.deepEqual(page.errors, []);
