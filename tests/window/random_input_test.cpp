@@ -395,7 +395,11 @@ class Player {
         if (!alt && k == Qt::Key_F12) expected = clickOf(Id::menupause);
         const bool letter = k >= Qt::Key_A && k <= Qt::Key_Z;
         const bool digit = k >= Qt::Key_0 && k <= Qt::Key_9;
-        if (letter || digit) {
+        // While the menu bar has the keyboard (Escape from a menu leaves it there), a letter or a
+        // digit is the menus', with Alt or without.
+        const bool menusHoldKeys =
+            QApplication::activePopupWidget() != nullptr || window_.menuBar()->hasFocus();
+        if ((letter || digit) && !menusHoldKeys) {
             // Alt+key and the plain key alike: the one usable button with that access key.
             const QChar c = letter ? QChar(u'a' + (k - Qt::Key_A)) : QChar(u'0' + (k - Qt::Key_0));
             std::vector<Id> hits;
