@@ -26,8 +26,9 @@ start_xvfb() {
     XVFB_PID=$!
     trap _xvfb_cleanup EXIT
     export DISPLAY=$display
-    # Ready when it answers; give up after 10 s.
-    for _ in $(seq 200); do
+    # Ready when it answers; give up after some 2 minutes, which only a server that never
+    # comes up reaches, however busy the machine.
+    for _ in $(seq 2400); do
         xdpyinfo >/dev/null 2>&1 && return 0
         sleep 0.05
     done

@@ -272,4 +272,11 @@ ControlView Midend::view(ControlId id) {
     return viewOf(id);
 }
 
+std::array<ControlView, kControlCount> Midend::views() {
+    settle();
+    std::array<ControlView, kControlCount> all;
+    for (const ControlId id : kAllControls) all[static_cast<std::size_t>(id)] = viewOf(id);
+    return all;
+}
+
 }  // namespace vilkara

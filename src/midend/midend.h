@@ -144,6 +144,8 @@ class Midend {
     // What the midend saw happen, as the status sentence reads it.
     const EventRecord& events() const { return record_; }
     ControlView view(ControlId id);
+    // Every control's view at once, settled once: for checks that read them all after each step.
+    std::array<ControlView, kControlCount> views();
 
   private:
     // Brings the readings, the focus and the sentence up to the machine.

@@ -417,6 +417,12 @@ void MachineWindow::keyPressEvent(QKeyEvent* e) {
         settle();
         return;
     }
+    // While a menu or the menu bar has the keyboard, a letter is theirs: one they have no use for
+    // comes on here from Qt's menus, and must not reach the machine behind them.
+    if (QApplication::activePopupWidget() || menuBar()->hasFocus()) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
     // The window takes no text, so a plain letter acts as its Alt+letter would.
     if (const char key = accessKeyOf(e)) {
         catchUp();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "cards/card.h"
 #include "machine.h"
+#include "midend/help.h"
 
 namespace vilkara::testing {
 namespace {
@@ -65,6 +70,52 @@ TEST_F(DoubleUp, TheSevenWinsBothWaysTheAceIsSmallTheKingBig) {
         click(call.call);
         EXPECT_EQ(m().winnings, call.wins ? eur(0.8) : Currency{})
             << call.card << " " << frmvl::controlName(call.call);
+    }
+}
+
+// What the help and the tooltips say of each call, checked against the calls as the machine
+// plays them: every one of the 52 cards called both ways.
+TEST_F(DoubleUp, TheRulesAndTooltipsSayWhichCardsEachCallWins) {
+    const auto rankName = [](int code) {
+        const std::string name = cardNameInSentence(code);
+        return name.substr(0, name.find(" of "));
+    };
+    struct Call {
+        Call(Id i, std::string c) : id(i), caption(std::move(c)) {}
+        Id id;
+        std::string caption;
+        int wins = 0, lowest = 14, highest = 0;
+        std::map<int, int> code;  // a card of each rank that wins
+    };
+    Call calls[] = {Call(Id::cmdpieni, "Small"), Call(Id::cmdsuuri, "Big")};
+    for (Call& call : calls) {
+        for (int card = 1; card <= 52; ++card) {
+            winWaiting({2}, eur(0.2), kThreeAces);
+            doubleWith(card);
+            ASSERT_TRUE(click(call.id));
+            if (m().winnings == Currency{}) continue;
+            ++call.wins;
+            call.lowest = std::min(call.lowest, cardRank(card));
+            call.highest = std::max(call.highest, cardRank(card));
+            call.code[cardRank(card)] = card;
+        }
+        // A call wins on a run of ranks, all four suits of each.
+        ASSERT_EQ(call.wins, 4 * (call.highest - call.lowest + 1)) << call.caption;
+    }
+
+    std::string rules;
+    for (const HelpSection& section : helpPage(HelpTopic::Rules).sections) {
+        for (const std::string& line : section.lines) rules += line + "\n";
+    }
+    EXPECT_NE(rules.find(std::to_string(calls[0].wins) + " of the 52 cards win Small and " +
+                         std::to_string(calls[1].wins) + " win Big."),
+              std::string::npos)
+        << rules;
+    for (const Call& call : calls) {
+        const std::string range =
+            rankName(call.code.at(call.lowest)) + " to " + rankName(call.code.at(call.highest));
+        EXPECT_NE(rules.find(call.caption + " (" + range + ")"), std::string::npos) << range;
+        EXPECT_EQ(toolTip(call.id), call.caption + ": " + range + " (" + call.caption[0] + ")");
     }
 }
 

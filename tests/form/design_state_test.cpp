@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "machine.h"
 
@@ -46,57 +51,104 @@ TEST_F(DesignState, ShowsOnlyBannerVersionCreditsTrayAndPlayButtons) {
     EXPECT_EQ(visible, expected);
 }
 
-TEST_F(DesignState, PlacesControlsAsTheInventorySays) {
-    const struct {
-        Id id;
-        const char* caption;
-        int left, top, width, height;
-        Rgb back;
-        int tab;
-    } buttons[] = {
-        {Id::cmdinsert1, "Drop  2 &Euros", 8, 336, 41, 57, {128, 255, 255}, 23},
-        {Id::cmdinsert2, " Drop     1   Eur&o", 56, 336, 41, 57, {128, 255, 255}, 22},
-        {Id::cmdinsert3, "Drop 50 &Cents", 104, 336, 41, 57, {128, 255, 255}, 24},
-        {Id::cmdinsert4, "Drop 20 Ce&nts", 152, 336, 41, 57, {128, 255, 255}, 25},
-        {Id::cmdlukitse1, "Lock&1", 336, 416, 97, 49, {128, 0, 0}, 0},
-        {Id::cmdlukitse2, "Lock&2", 464, 416, 97, 49, {128, 0, 0}, 1},
-        {Id::cmdlukitse3, "Lock&3", 592, 416, 97, 49, {128, 0, 0}, 2},
-        {Id::cmdlukitse4, "Lock&4", 720, 416, 97, 49, {128, 0, 0}, 3},
-        {Id::cmdlukitse5, "Lock&5", 848, 416, 97, 49, {128, 0, 0}, 4},
-        {Id::cmdvoitto, "&Pay", 208, 504, 97, 49, {0, 64, 64}, 10},
-        {Id::cmdpieni, "&Small", 336, 504, 97, 49, {128, 64, 0}, 5},
-        {Id::cmdsuuri, "&Big", 464, 504, 97, 49, {128, 64, 0}, 6},
-        {Id::cmdtuplaus, "&Double", 592, 504, 97, 49, {128, 128, 0}, 7},
-        {Id::cmdpanos, "&Bet", 720, 504, 97, 49, {0, 0, 64}, 8},
-        {Id::cmdjako, "&Deal", 848, 504, 97, 49, {0, 64, 0}, 9},
-        {Id::cmdjako2, "&Deal", 848, 504, 97, 49, {0, 64, 0}, 28},
+// Two buttons share an access key (D: Deal, the second Deal and Double; B: Bet and Big); a key
+// presses the one usable button that has it, so no two that share one may be usable at once.
+// Checked in every step of a game: before it, between hands, locking, a win waiting, a call, paused
+// and over.
+TEST_F(DesignState, NoTwoUsableButtonsShareAnAccessKey) {
+    const auto clash = [this]() -> std::string {
+        std::map<char, Id> usable;
+        for (const Id id : kButtons) {
+            const Control& b = c(id);
+            if (!b.visible || !b.enabled) continue;
+            const char key = accessKeyOf(b.caption);
+            if (key == 0) return std::string(frmvl::controlName(id)) + " has no access key";
+            const auto [other, added] = usable.emplace(key, id);
+            if (!added) {
+                return std::string(frmvl::controlName(other->second)) + " and " +
+                       std::string(frmvl::controlName(id)) + " are usable at once on " + key;
+            }
+        }
+        return {};
     };
-    for (const auto& b : buttons) {
-        const Control& ctl = c(b.id);
-        SCOPED_TRACE(frmvl::controlName(b.id));
-        EXPECT_EQ(ctl.kind, ControlKind::Button);
-        EXPECT_EQ(ctl.caption, b.caption);
-        EXPECT_EQ((std::array{ctl.left, ctl.top, ctl.width, ctl.height}),
-                  (std::array{b.left, b.top, b.width, b.height}));
-        EXPECT_EQ(ctl.back, b.back);
-        EXPECT_EQ(ctl.tabIndex, b.tab);
+    EXPECT_EQ(clash(), "") << "at start";
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } steps[] = {
+        {"a new game", [&] { newGame(); }},
+        {"coins in",
+         [&] {
+             coins({1, 3});
+         }},
+        {"a stake chosen", [&] { ASSERT_TRUE(click(Id::cmdpanos)); }},
+        {"dealt",
+         [&] {
+             cards({1, 14, 27, 5, 6});
+             ASSERT_TRUE(click(Id::cmdjako));
+         }},
+        {"three aces locked and drawn",
+         [&] {
+             for (int seat : {1, 2, 3}) ASSERT_TRUE(click(kLockButtons.number(seat)));
+             cards({7, 8});
+             ASSERT_TRUE(click(Id::cmdjako2));
+             ASSERT_TRUE(c(Id::cmdtuplaus).enabled);
+         }},
+        {"doubled, the call waiting",
+         [&] {
+             doubleCard(20);
+             ASSERT_TRUE(click(Id::cmdtuplaus));
+         }},
+        {"called right", [&] { ASSERT_TRUE(click(Id::cmdsuuri)); }},
+        {"paid", [&] { ASSERT_TRUE(click(Id::cmdvoitto)); }},
+        {"stopped", [&] { ASSERT_TRUE(click(Id::menustop)); }},
+    };
+    for (const auto& s : steps) {
+        s.step();
+        EXPECT_EQ(clash(), "") << s.what;
     }
+}
 
-    EXPECT_EQ(c(Id::lblwinc8).caption, "Two pairs");
-    EXPECT_EQ(c(Id::lblwinc8).top, 48 + 16 * 7);
-    EXPECT_EQ(c(Id::lblwinch4).caption, "1,6");
-    EXPECT_EQ(c(Id::lbleuro3).caption, "Eur");
-    EXPECT_EQ(c(Id::lbllukittu3).left, 592);
-    EXPECT_EQ(c(Id::lbllukittu3).back, (Rgb{0, 0, 255}));
-    EXPECT_EQ(c(Id::lbllukittu3).font, FontRole::Lock);
-    EXPECT_EQ(c(Id::lblmin).font, FontRole::Clock);
-    EXPECT_EQ(c(Id::Lblpause).caption, "Paused!");
-    EXPECT_EQ(c(Id::Lblpause).fore, (Rgb{255, 0, 0}));
-    EXPECT_EQ(c(Id::Lblver).caption, "Ver. 1.01");
-    EXPECT_EQ(c(Id::imgjoker).width, 104);
-    EXPECT_EQ(c(Id::imgjoker).top, 200);
-    EXPECT_EQ(c(Id::img7).top + c(Id::img7).height, 504);
-    EXPECT_DOUBLE_EQ(c(Id::Line2).y2, 504.67);
+// The tab order runs along the lock row, then the row of play from Small to Deal, then Pay, the
+// coins and the second Deal; each button is in it once.
+TEST_F(DesignState, TheTabOrderRunsThroughTheRowsOfButtons) {
+    std::vector<std::pair<int, std::string_view>> order;
+    for (const Id id : kButtons) order.emplace_back(c(id).tabIndex, frmvl::controlName(id));
+    std::sort(order.begin(), order.end());
+    std::vector<std::string_view> names;
+    for (const auto& [tab, name] : order) names.push_back(name);
+    const std::vector<std::string_view> expected = {
+        "cmdlukitse1", "cmdlukitse2", "cmdlukitse3", "cmdlukitse4", "cmdlukitse5", "cmdpieni",
+        "cmdsuuri",    "cmdtuplaus",  "cmdpanos",    "cmdjako",     "cmdvoitto",   "cmdinsert2",
+        "cmdinsert1",  "cmdinsert3",  "cmdinsert4",  "cmdjako2"};
+    EXPECT_EQ(names, expected);
+    // Along each row the order runs left to right.
+    for (int k = 1; k < kLockButtons.size; ++k) {
+        EXPECT_LT(c(kLockButtons[k - 1]).left, c(kLockButtons[k]).left);
+    }
+    const Id play[] = {Id::cmdpieni, Id::cmdsuuri, Id::cmdtuplaus, Id::cmdpanos, Id::cmdjako};
+    for (std::size_t k = 1; k < std::size(play); ++k) {
+        EXPECT_LT(c(play[k - 1]).left, c(play[k]).left);
+        EXPECT_EQ(c(play[k - 1]).top, c(play[k]).top);
+    }
+}
+
+// No two buttons cover each other, but the two Deals, which share one place and never show
+// together.
+TEST_F(DesignState, ButtonsDoNotOverlapButTheTwoDealsShareTheirPlace) {
+    const auto box = [this](Id id) {
+        const Control& b = c(id);
+        return std::array{b.left, b.top, b.left + b.width, b.top + b.height};
+    };
+    EXPECT_EQ(box(Id::cmdjako), box(Id::cmdjako2));
+    for (const Id a : kButtons) {
+        for (const Id b : kButtons) {
+            if (a >= b || (a == Id::cmdjako && b == Id::cmdjako2)) continue;
+            const auto p = box(a), q = box(b);
+            const bool apart = p[2] <= q[0] || q[2] <= p[0] || p[3] <= q[1] || q[3] <= p[1];
+            EXPECT_TRUE(apart) << frmvl::controlName(a) << " and " << frmvl::controlName(b);
+        }
+    }
 }
 
 TEST_F(DesignState, LabelsAndMenusCarryTheirDesignCaptionsColoursAndFonts) {

@@ -8,6 +8,7 @@
 #include "machine.h"
 #include "midend/status.h"
 #include "midend/tables.h"
+#include "strategy/chart.h"
 #include "strategy/engine.h"
 
 namespace vilkara::testing {
@@ -123,9 +124,89 @@ TEST_F(Trainer, TheBestHoldDrawsAtOnceAndIsCalledBest) {
     EXPECT_FALSE(locking());
     const std::string said = mid().status();
     EXPECT_NE(said.find(". Best hold, worth "), std::string::npos) << said;
-    // Three of a kind waits to be taken or doubled: the trainer says which pays more.
-    const st::DoubleAdvice advice = st::adviseDouble(mid().readings().winnings);
-    EXPECT_TRUE(said.ends_with(advice.doubleIt ? " more" : "Taking the win is worth more")) << said;
+}
+
+// Every win the machine offers for doubling is worth doubling (a right call is more likely than
+// not, and the ceiling stops the run): the advice says so, with the gain, at each win.
+TEST_F(Trainer, TheDoublingAdviceSaysWhatDoublingGains) {
+    dealt(kThreeQueens);
+    lock(0b111);
+    drawFor(0b111);
+    click(Id::cmdjako2);
+    ASSERT_EQ(mid().readings().winnings, Currency::cents(40));
+    EXPECT_TRUE(mid().status().ends_with(". Doubling is worth 0,18 € more")) << mid().status();
+    doubleCard(20);  // the seven wins either call
+    click(Id::cmdtuplaus);
+    click(Id::cmdpieni);
+    ASSERT_EQ(mid().readings().winnings, Currency::cents(80));
+    EXPECT_TRUE(mid().status().ends_with(". Doubling is worth 0,28 € more")) << mid().status();
+}
+
+// The warning's line is 5 % of the stake, one cent at 0.20: a hold giving up a little more asks
+// for a second press, one giving up a little less draws at once.
+TEST_F(Trainer, TheWarningsLineIsFivePercentOfTheStake) {
+    const struct {
+        std::initializer_list<int> deal;
+        int hold;
+        bool warns;
+    } cases[] = {
+        {{16, 24, 41, 45, 17}, 0b10011, true},
+        {{18, 24, 13, 4, 47}, 0b00011, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.hold);
+        fresh();
+        dealt(k.deal);
+        mid().setWarn(true);
+        const st::DealWorth w = worth();
+        const long double cost =
+            w.holds[w.best(st::Policy::Double)].doubled.value() - w.holds[k.hold].doubled.value();
+        ASSERT_NEAR(static_cast<double>(cost), 1.0, 0.1) << "within a tenth of a cent of the line";
+        lock(k.hold);
+        drawFor(k.hold);
+        click(Id::cmdjako2);
+        EXPECT_EQ(locking(), k.warns) << mid().status();
+    }
+}
+
+// Two holds worth exactly the same are both best: with the joker's straights such ties are
+// common, and the one the engine did not list first is no mistake.
+TEST_F(Trainer, AHoldTiedWithTheBestIsBest) {
+    dealt({3, 30, 46, 21, 44});  // three, four, seven, eight and five: two ways to the six
+    const st::DealWorth w = worth();
+    const int best = w.best(st::Policy::Double), tied = 0b11110;
+    ASSERT_NE(best, tied);
+    ASSERT_EQ(w.holds[best].doubled, w.holds[tied].doubled);
+    lock(tied);
+    cards({17});
+    click(Id::cmdjako2);
+    ASSERT_FALSE(locking());
+    const std::string worthSaid =
+        euroText(Currency::cents(std::llround(w.holds[tied].doubled.value())));
+    EXPECT_NE(mid().status().find(". Best hold, worth " + worthSaid), std::string::npos)
+        << mid().status();
+    EXPECT_EQ(mid().status().find("given up"), std::string::npos) << mid().status();
+    const std::vector<std::string> lines = mid().record();
+    ASSERT_EQ(lines.size(), 3u) << "no mistake listed";
+    EXPECT_EQ(lines[1], "Played best: 1 of 1 (100 %)");
+    EXPECT_EQ(lines[2], "Given up: " + euroText(Currency{}) + " in all, " + euroText(Currency{}) +
+                            " per 100 hands");
+}
+
+// The hint marks the best hold for a player who doubles, where that differs from the best for
+// one who takes every win.
+TEST_F(Trainer, TheHintIsTheBestWithDoubling) {
+    dealt({31, 12, 13, 22, 14});
+    const st::DealWorth w = worth();
+    ASSERT_EQ(w.best(st::Policy::Double), 0b00001);
+    ASSERT_EQ(w.best(st::Policy::Collect), 0b00110);
+    mid().changes();
+    const std::string said = mid().hint();
+    EXPECT_EQ(mid().changes().hint, 0b00001);
+    EXPECT_EQ(said, "Best hold: the five of clubs (" +
+                        st::patternName(st::holdPattern(w.deal, 0b00001)) + "), worth " +
+                        euroText(Currency::cents(std::llround(w.holds[1].doubled.value()))) +
+                        " on average");
 }
 
 TEST_F(Trainer, RecordCountsHandsAndWhatWasGivenUp) {
@@ -153,6 +234,57 @@ TEST_F(Trainer, RecordCountsHandsAndWhatWasGivenUp) {
     EXPECT_NE(lines[3].find("held nothing, draw five new, best the queen of hearts"),
               std::string::npos)
         << lines[3];
+}
+
+// The record keeps the three costliest draws, costliest first, whatever order they came in.
+TEST_F(Trainer, RecordListsTheThreeCostliestDrawsCostliestFirst) {
+    // Three queens drawn four ways: keeping all five gives up about 0.24, one queen and the odd
+    // cards 0.81, nothing 0.74, the queens and one odd card 0.07.
+    const int holds[] = {0b11111, 0b11001, 0b00000, 0b01111};
+    mid().setTables(&tables());
+    mid().setTrainer(true);
+    newGame();
+    coins({2});
+    for (const int hold : holds) {
+        cards(kThreeQueens);
+        ASSERT_TRUE(click(Id::cmdjako));
+        lock(hold);
+        drawFor(hold);
+        ASSERT_TRUE(click(Id::cmdjako2));
+        if (mid().readings().winnings > Currency{}) {
+            ASSERT_TRUE(click(Id::cmdvoitto));
+        }
+    }
+    const std::vector<std::string> lines = mid().record();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "Hands: 4");
+    EXPECT_EQ(lines[1], "Played best: 0 of 4 (0 %)");
+    const char* heldSaid[] = {"held the queen of hearts, the ", "held nothing, draw five new, ",
+                              "held all five cards, "};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NE(lines[static_cast<std::size_t>(3 + k)].find(heldSaid[k]), std::string::npos)
+            << lines[static_cast<std::size_t>(3 + k)];
+    }
+}
+
+// A draw held back by the warning and then made is one hand, judged once.
+TEST_F(Trainer, AWarnedDrawIsCountedOnce) {
+    dealt(kThreeQueens);
+    mid().setWarn(true);
+    const st::DealWorth w = worth();
+    click(Id::cmdjako2);  // nothing held: warned
+    ASSERT_TRUE(locking());
+    cards(kDraw);
+    click(Id::cmdjako2);
+    ASSERT_FALSE(locking());
+    const long double cost =
+        w.holds[w.best(st::Policy::Double)].doubled.value() - w.holds[0].doubled.value();
+    const std::vector<std::string> lines = mid().record();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Hands: 1");
+    EXPECT_EQ(lines[1], "Played best: 0 of 1 (0 %)");
+    EXPECT_EQ(lines[2], "Given up: " + euroText(Currency::cents(std::llround(cost))) + " in all, " +
+                            euroText(Currency::cents(std::llround(cost * 100))) + " per 100 hands");
 }
 
 TEST_F(Trainer, TopHoldsListTheEnginesOrder) {

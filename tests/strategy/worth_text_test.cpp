@@ -46,11 +46,19 @@ TEST(WorthText, ReadsBackWhatItWrites) {
     EXPECT_TRUE(same(*read, w));
 }
 
+// `text` with its number at `index` (0: the stake) written as `number`.
+std::string withNumber(const std::string& text, std::size_t index, const std::string& number) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < index; ++i) from = text.find(' ', from) + 1;
+    return text.substr(0, from) + number + text.substr(text.find(' ', from));
+}
+
 TEST(WorthText, RefusesAnythingElse) {
     const DealWorth w = sample();
     const std::string good = worthText(w);
-    const std::size_t firstDen = good.find(" 2869685");
     const std::size_t lastSpace = good.rfind(' ');
+    // The first hold's collected worth is numbers 1 and 2, its doubled worth 3 and 4.
+    ASSERT_EQ(withNumber(good, 4, "1081"), good);
     struct Case {
         const char* what;
         std::string text;
@@ -66,7 +74,10 @@ TEST(WorthText, RefusesAnythingElse) {
         {"a fraction", "40.5 " + good.substr(3)},
         {"beyond 64 bits", "40 99999999999999999999" + good.substr(good.find(' ', 3))},
         {"a negative stake", "-40 " + good.substr(3)},
-        {"a zero denominator", good.substr(0, firstDen) + " 0" + good.substr(firstDen + 8)},
+        {"a zero denominator", withNumber(good, 2, "0")},
+        {"a negative denominator", withNumber(good, 2, "-2869685")},
+        {"a zero denominator in the doubled worth", withNumber(good, 4, "0")},
+        {"a negative denominator in the doubled worth", withNumber(good, 4, "-1081")},
         {"a mask out of range", good.substr(0, lastSpace) + " 32"},
         {"a mask twice",
          good.substr(0, lastSpace) + " " + std::to_string(w.doubleOrder[kHolds - 2])},

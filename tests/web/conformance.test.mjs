@@ -1,6 +1,7 @@
 // The shared scenarios (tests/conformance/scenarios.json) played on the page by the browser's key
 // and mouse events: after every step the focused element, the status line, the lock buttons, the
-// money and every spoken name must be what the file says, as they are in the window.
+// credits and wallet as their labels show them, and every spoken name must be what the file says,
+// as they are in the window.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -14,7 +15,16 @@ function seen(page) {
   return page.evaluate(() => {
     const active = document.activeElement;
     const focus = active?.classList.contains('button') && active.closest('#client') ? active.id : null;
-    const state = window.vilkara.state();
+    // An amount as the player reads it: the label's caption (" 1.8", " .2"), nothing while the
+    // label is hidden; text that is no amount reads as NaN, which no scenario expects.
+    const shown = (id) => {
+      const label = document.getElementById(id);
+      if (label.hidden) return 0;
+      const m = /^( |-)(\d*)(?:\.(\d{1,4}))?$/.exec(label.querySelector('.caption').textContent);
+      if (!m || (m[2] === '' && m[3] === undefined)) return NaN;
+      const units = Number(m[2] || 0) * 10000 + Number((m[3] ?? '').padEnd(4, '0'));
+      return m[1] === '-' ? -units : units;
+    };
     const spoken = {};
     for (const b of document.querySelectorAll('#client .button')) spoken[b.id] = b.getAttribute('aria-label') ?? '';
     for (const l of document.querySelectorAll('#client .label')) {
@@ -24,8 +34,8 @@ function seen(page) {
       focus,
       status: document.getElementById('status').textContent,
       held: [1, 2, 3, 4, 5].map((n) => document.getElementById(`cmdlukitse${n}`).getAttribute('aria-pressed') === 'true'),
-      credits: state.credits,
-      wallet: state.wallet,
+      credits: shown('lblpelit'),
+      wallet: shown('lblrahaa'),
       spoken,
     };
   });
@@ -40,7 +50,7 @@ async function play(page, step) {
       if ((item.getAttribute('aria-checked') === 'true') !== on) item.click();
     }, verb === 'trainer' ? 'trainerOn' : 'trainerWarn', what === 'on');
     // The tables are built in a worker; the steps wait for them.
-    return page.waitForSelector('html[data-trainer-ready]', { timeout: 60000 });
+    return page.waitForSelector('html[data-trainer-ready]');
   }
   if (verb === 'advance') return page.evaluate((ms) => window.vilkara.advance(ms), Number(what));
   if (verb === 'click') return page.click(`#${what}`);

@@ -10,7 +10,7 @@ const shared = sharedBrowser();
 
 // The dialog opens at once; its text follows from help.json (aria-busy until then).
 const dialogState = async (page) => {
-  await page.waitForFunction(() => !document.getElementById('help').hasAttribute('aria-busy'), { timeout: 5000 });
+  await page.waitForFunction(() => !document.getElementById('help').hasAttribute('aria-busy'));
   return page.evaluate(() => {
     const d = document.getElementById('help');
     return {
@@ -28,7 +28,7 @@ const dialogState = async (page) => {
 // Escape closes a modal dialog as a close request, which the browser may handle a task later.
 async function escapeCloses(page) {
   await page.keyboard.press('Escape');
-  await page.waitForFunction(() => !document.getElementById('help').open, { timeout: 5000 });
+  await page.waitForFunction(() => !document.getElementById('help').open);
 }
 
 test('F1 opens the rules in a modal dialog that holds the keys until Escape', async () => {

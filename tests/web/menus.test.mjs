@@ -10,7 +10,7 @@ import { inEachBrowser } from './fixture.mjs';
 
 const file = JSON.parse(fs.readFileSync(path.join(root, 'tests/conformance/menus.json'), 'utf8'));
 const titles = ['File', 'Trainer', 'Help'];
-const keyName = (k) => ({ Down: 'ArrowDown', Up: 'ArrowUp', Right: 'ArrowRight' }[k] ?? k);
+const keyName = (k) => ({ Down: 'ArrowDown', Up: 'ArrowUp', Right: 'ArrowRight', Left: 'ArrowLeft' }[k] ?? k);
 
 // "Menu > Command", a menu's title, "dialog Heading" or "machine".
 const keyboardAt = (page) => page.evaluate(() => {

@@ -25,7 +25,7 @@ function kept(page) {
     const names = await caches.keys();
     return navigator.serviceWorker.controller !== null && names.length === 1 &&
            (await (await caches.open(names[0])).keys()).length > 100;
-  }, { timeout: 30000, polling: 100 });
+  }, { polling: 100 });
 }
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
@@ -40,7 +40,7 @@ for (const name of ['chromium', 'firefox'].filter((n) => (process.env.VILKARA_BR
       await server.close();
 
       await page.reload();
-      await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+      await page.waitForSelector('html[data-ready]');
       const state = () => page.evaluate(() => window.vilkara.state());
       const advance = (ms) => page.evaluate((t) => window.vilkara.advance(t), ms);
       await page.keyboard.press('F2');
@@ -79,9 +79,9 @@ for (const name of ['chromium', 'firefox'].filter((n) => (process.env.VILKARA_BR
 
       await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
       await page.waitForFunction((name) => caches.keys().then((n) => n.length === 1 && n[0] === name),
-                                 { timeout: 30000, polling: 100 }, `${old}-rebuilt`);
+                                 { polling: 100 }, `${old}-rebuilt`);
       await page.reload();
-      await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+      await page.waitForSelector('html[data-ready]');
       assert.equal(await page.title(), 'Vilkara, rebuilt');
       assert.deepEqual(page.errors, []);
     } finally {

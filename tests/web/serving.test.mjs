@@ -4,47 +4,12 @@
 // so rather than look ready, as the help does where its pages do not come.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import path from 'node:path';
-import { open, site } from './harness.mjs';
+import { open, serve, site } from './harness.mjs';
 import { inEachBrowser } from './fixture.mjs';
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json',
-                '.webmanifest': 'application/manifest+json', '.webp': 'image/webp', '.png': 'image/png',
-                '.svg': 'image/svg+xml', '.woff2': 'font/woff2', '.wasm': 'application/wasm' };
-
-// A static server that sends every .gz file with Content-Encoding: gzip, as some do, and answers
-// 404 for the files in `missing`.
-function serveGzipEncoded(missing = []) {
-  const server = createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
-    const file = path.join(site, path.normalize(name));
-    try {
-      if (missing.includes(name)) throw new Error('missing');
-      const body = await readFile(file);
-      const gz = file.endsWith('.gz');
-      response.writeHead(200, {
-        'Content-Type': types[path.extname(gz ? file.slice(0, -3) : file)] ?? 'application/octet-stream',
-        ...(gz ? { 'Content-Encoding': 'gzip' } : {}),
-      });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
-    url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((done) => {
-      server.close(done);
-      server.closeAllConnections();
-    }),
-  })));
-}
 
 inEachBrowser((shared) => {
   test('a server that sends the WebAssembly gzip-encoded still starts the machine', async () => {
-    const server = await serveGzipEncoded();
+    const server = await serve(site, { gzipEncoded: true });
     try {
       const page = await open(shared.browser, server.url);
       await page.keyboard.press('F2');
@@ -59,13 +24,13 @@ inEachBrowser((shared) => {
   });
 
   test('where the WebAssembly does not come, the page says so and takes no input', async () => {
-    const server = await serveGzipEncoded(['vilkara.wasm.gz']);
+    const server = await serve(site, { gzipEncoded: true, missing: ['vilkara.wasm.gz'] });
     const page = await shared.browser.newPage();
     try {
       const errors = [];
       page.on('pageerror', (e) => errors.push(e));
       await page.goto(`${server.url}?clock=manual`);
-      await page.waitForSelector('#failed:not([hidden])', { timeout: 20000 });
+      await page.waitForSelector('#failed:not([hidden])');
       assert.equal(await page.$eval('#frame', (e) => e.inert), true, 'the first screen stays inert');
       assert.equal(await page.$eval('#status', (e) => e.textContent),
                    await page.$eval('#failed', (e) => e.textContent), 'the status line says the same');
@@ -78,17 +43,17 @@ inEachBrowser((shared) => {
   });
 
   test('where the help\'s pages do not come, the help says so and the machine plays on', async () => {
-    const server = await serveGzipEncoded(['help.json']);
+    const server = await serve(site, { gzipEncoded: true, missing: ['help.json'] });
     try {
       const page = await open(shared.browser, server.url);
       await page.keyboard.press('F1');
-      await page.waitForFunction(() => !document.getElementById('help').hasAttribute('aria-busy'), { timeout: 5000 });
+      await page.waitForFunction(() => !document.getElementById('help').hasAttribute('aria-busy'));
       const shown = await page.$eval('#help', (d) => ({ open: d.open, heading: d.querySelector('h1').textContent,
                                                          text: d.querySelector('#helpbody').textContent }));
       assert.deepEqual(shown, { open: true, heading: 'Rules',
                                 text: 'The help did not load. Close it and open it again to try again.' });
       await page.keyboard.press('Escape');
-      await page.waitForFunction(() => !document.getElementById('help').open, { timeout: 5000 });
+      await page.waitForFunction(() => !document.getElementById('help').open);
       await page.keyboard.press('F2');
       assert.equal((await page.evaluate(() => window.vilkara.state())).wallet, 100000, 'F2 started a game');
       // The browser's own line about the 404, and nothing else.

@@ -16,26 +16,52 @@ const coreHint = core.expect[core.steps.indexOf('key h')].status;
 const status = (page) => page.$eval('#status', (e) => e.textContent);
 const item = (page, id) => page.evaluate((i) => document.getElementById(i).click(), id);
 
-test('the hint names the best hold as the core does and marks its cards', async () => {
-  const page = await open(shared.browser, shared.server.url);
-  try {
-    assert.equal(await page.$eval('#trainerOn', (e) => e.getAttribute('aria-checked')), 'false');
-    assert.equal(await page.$eval('#trainerHint', (e) => e.getAttribute('aria-disabled')), 'true');
-    await item(page, 'trainerOn');
-    await page.waitForSelector('html[data-trainer-ready]', { timeout: 60000 });
-    for (const key of ['F2', 'e', 'd']) await page.keyboard.press(key);
-    await page.waitForFunction(() => window.vilkara.idle());
-    await page.keyboard.press('h');
-    await page.waitForFunction(() => window.vilkara.idle());
-    assert.equal(await status(page), coreHint);
-    assert.match(coreHint, /Best hold: the ace of diamonds and the ace of spades/);
-    const marked = await page.$$eval('.hinted', (cards) => cards.map((c) => c.getAttribute('alt')));
-    assert.deepEqual(marked.sort(), ['Ace of diamonds', 'Ace of spades']);
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await page.close();
-  }
-});
+const idle = (page) => page.waitForFunction(() => window.vilkara.idle());
+
+// Deal, then the hint, two ways: each key once the worker has answered for the deal, and both in
+// the same moment, so that the hint waits for the worker's answer and is played then (every
+// other step here waits for the worker, so only this one goes through the queue).
+const dealAndHint = {
+  'once the worker has answered': async (page) => {
+    for (const key of ['d', 'h']) {
+      await page.keyboard.press(key);
+      await idle(page);
+    }
+  },
+  'while the worker still weighs the deal': async (page) => {
+    const weighing = await page.evaluate(() => {
+      const press = (key) => document.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+      press('d');
+      const waiting = !window.vilkara.idle();
+      press('h');
+      return waiting;
+    });
+    assert.equal(weighing, true, 'the deal left the worker weighing it');
+    await idle(page);
+  },
+};
+
+for (const [when, play] of Object.entries(dealAndHint)) {
+  test(`the hint asked for ${when} names the best hold as the core does and marks its cards`, async () => {
+    const page = await open(shared.browser, shared.server.url);
+    try {
+      assert.equal(await page.$eval('#trainerOn', (e) => e.getAttribute('aria-checked')), 'false');
+      assert.equal(await page.$eval('#trainerHint', (e) => e.getAttribute('aria-disabled')), 'true');
+      await item(page, 'trainerOn');
+      await page.waitForSelector('html[data-trainer-ready]');
+      for (const key of ['F2', 'e']) await page.keyboard.press(key);
+      await idle(page);
+      await play(page);
+      assert.equal(await status(page), coreHint);
+      assert.match(coreHint, /Best hold: the ace of diamonds and the ace of spades/);
+      const marked = await page.$$eval('.hinted', (cards) => cards.map((c) => c.getAttribute('alt')));
+      assert.deepEqual(marked.sort(), ['Ace of diamonds', 'Ace of spades']);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}
 
 test('the record and the strategy table open in a dialog that Escape closes', async () => {
   const page = await open(shared.browser, shared.server.url);

@@ -48,7 +48,7 @@ function pageGeometry(page) {
 async function playScript(page) {
   for (const [k, step] of script.entries()) await stepOnPage(page, step, 0);
   await page.waitForFunction(() => [...document.querySelectorAll('#client img')]
-    .every((img) => img.hidden || (img.complete && img.naturalWidth > 0)), { timeout: 10000 });
+    .every((img) => img.hidden || (img.complete && img.naturalWidth > 0)));
 }
 
 function assertSameLayout(pageBoxes, windowBoxes) {

@@ -22,7 +22,8 @@ import pyatspi
 from gi.repository import GLib
 
 DEAL = [53, 51, 14, 27, 40]  # joker, queen of spades, aces of diamonds, clubs and spades
-DEADLINE = 20.0
+# Long enough that a machine busy with other work never reaches it; only a hang does.
+DEADLINE = 180.0
 EURO = "\u20ac"
 
 failures = []

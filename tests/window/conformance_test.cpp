@@ -1,6 +1,7 @@
 // The shared scenarios (tests/conformance/scenarios.json) played on the real window by Qt's key
 // and mouse events: after every step the focused widget, the status line, the lock buttons, the
-// money and every accessible name must be what the file says.
+// credits and wallet as their labels show them, and every accessible name must be what the file
+// says.
 
 #include <QAccessible>
 #include <QAction>
@@ -9,9 +10,11 @@
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "conformance/scenarios.h"
+#include "state/numbertext.h"
 #include "window/machine_window.h"
 #include "window/trainer_menu.h"
 
@@ -22,6 +25,15 @@ namespace {
 
 const std::string kFile = VILKARA_TESTS_DIR "/conformance/scenarios.json";
 
+// An amount as the player reads it: the label's text, nothing while the label is hidden; text
+// that is no amount reads as one no scenario expects.
+std::int64_t amountOnScreen(MachineWindow& window, ControlId label) {
+    const auto* shown = static_cast<const QLabel*>(window.widgetFor(label));
+    if (!shown->isVisible()) return 0;
+    const auto amount = amountShown(shown->text().toStdString());
+    return amount ? amount->units : std::numeric_limits<std::int64_t>::min();
+}
+
 conformance::Seen seenOn(MachineWindow& window) {
     conformance::Seen s;
     QWidget* focused = QApplication::focusWidget();
@@ -31,8 +43,8 @@ conformance::Seen seenOn(MachineWindow& window) {
         s.held[static_cast<std::size_t>(seat - 1)] =
             static_cast<QPushButton*>(window.widgetFor(kLockButtons.number(seat)))->isChecked();
     }
-    s.credits = window.machine().credits.units;
-    s.wallet = window.machine().wallet.units;
+    s.credits = amountOnScreen(window, ControlId::lblpelit);
+    s.wallet = amountOnScreen(window, ControlId::lblrahaa);
     for (const ControlId id : kAllControls) {
         const ControlKind kind = window.machine().control(id).kind;
         if (kind != ControlKind::Button && kind != ControlKind::Label) continue;

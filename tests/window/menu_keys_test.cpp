@@ -27,9 +27,9 @@ QString plain(QString text) {
 
 Qt::Key keyNamed(const std::string& name) {
     static const std::map<std::string, Qt::Key> named = {
-        {"F2", Qt::Key_F2},        {"F10", Qt::Key_F10},     {"Down", Qt::Key_Down},
-        {"Up", Qt::Key_Up},        {"Right", Qt::Key_Right}, {"Escape", Qt::Key_Escape},
-        {"Enter", Qt::Key_Return},
+        {"F2", Qt::Key_F2},         {"F10", Qt::Key_F10},      {"Down", Qt::Key_Down},
+        {"Up", Qt::Key_Up},         {"Right", Qt::Key_Right},  {"Left", Qt::Key_Left},
+        {"Escape", Qt::Key_Escape}, {"Enter", Qt::Key_Return},
     };
     if (const auto k = named.find(name); k != named.end()) return k->second;
     return static_cast<Qt::Key>(Qt::Key_A + (name[0] - 'a'));

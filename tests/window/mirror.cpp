@@ -34,9 +34,11 @@ std::string textProblem(ControlId id, const QString& shown, const std::string& c
 std::string mirrorProblem(qt::MachineWindow& window) {
     const frmvl& m = window.machine();
     Midend& midend = window.midend();
+    // Settled once for all of them: settling once per control was most of the check's time.
+    const auto views = midend.views();
     for (const ControlId id : kAllControls) {
         const Control& c = m.control(id);
-        const ControlView v = midend.view(id);
+        const ControlView& v = views[static_cast<std::size_t>(id)];
         if (c.kind == ControlKind::Menu) {
             const QAction* action = window.actionFor(id);
             if (!action) return name(id) + " has no action";

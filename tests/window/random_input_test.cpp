@@ -103,6 +103,24 @@ void holdKey(QWidget& window, Qt::Key k, Qt::KeyboardModifiers modifiers, int re
     QTest::keyRelease(focus(), k, modifiers);
 }
 
+// Keeps the window from painting its backing store: repainting after every event was most of a
+// step's time, and nothing here reads the backing store (a face is checked on a fresh grab()).
+class NoRepaint final : public QObject {
+  public:
+    explicit NoRepaint(QWidget& window) : window_(window) { window_.installEventFilter(this); }
+    ~NoRepaint() override { window_.removeEventFilter(this); }
+    NoRepaint(const NoRepaint&) = delete;
+    NoRepaint& operator=(const NoRepaint&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return watched == &window_ && event->type() == QEvent::UpdateRequest;
+    }
+
+  private:
+    QWidget& window_;
+};
+
 enum class Means { Mouse, AltKey, PlainKey, Space, FunctionKey, Menu, Clock };
 constexpr std::size_t kMeans = 7;
 
@@ -377,7 +395,11 @@ class Player {
         if (!alt && k == Qt::Key_F12) expected = clickOf(Id::menupause);
         const bool letter = k >= Qt::Key_A && k <= Qt::Key_Z;
         const bool digit = k >= Qt::Key_0 && k <= Qt::Key_9;
-        if (letter || digit) {
+        // While the menu bar has the keyboard (Escape from a menu leaves it there), a letter or a
+        // digit is the menus', with Alt or without.
+        const bool menusHoldKeys =
+            QApplication::activePopupWidget() != nullptr || window_.menuBar()->hasFocus();
+        if ((letter || digit) && !menusHoldKeys) {
             // Alt+key and the plain key alike: the one usable button with that access key.
             const QChar c = letter ? QChar(u'a' + (k - Qt::Key_A)) : QChar(u'0' + (k - Qt::Key_0));
             std::vector<Id> hits;
@@ -560,7 +582,11 @@ class RandomInputTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         Player player(seed, window);
-        const std::string failure = player.play(eventsPerSeed());
+        std::string failure;
+        {
+            const NoRepaint noRepaint(window);
+            failure = player.play(eventsPerSeed());
+        }
         const random_play::Coverage c = player.referee().coverage();
         qInfo("seed %llu covered %s; events: %s", static_cast<unsigned long long>(seed),
               random_play::summary(c).c_str(), player.means().c_str());

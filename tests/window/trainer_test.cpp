@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "midend/status.h"
@@ -50,11 +51,22 @@ struct Rig {
         click(ControlId::cmdjako);
         return window->midend().readings().phase == Phase::Locking;
     }
-    int framed() {
-        int shown = 0;
-        for (QWidget* frame : window->findChildren<QWidget*>(QStringLiteral("hintFrame")))
-            shown += frame->isVisible() ? 1 : 0;
-        return shown;
+    // The seats whose cards a hint frame goes round, left to right.
+    QList<int> framedSeats() {
+        QList<int> seats;
+        for (QWidget* frame : window->findChildren<QWidget*>(QStringLiteral("hintFrame"))) {
+            if (!frame->isVisible()) continue;
+            const QPoint centre = frame->mapTo(window.get(), frame->rect().center());
+            for (const ControlId id : kCardPictures) {
+                QWidget* card = window->widgetFor(id);
+                if (!card->isVisible() ||
+                    !QRect(card->mapTo(window.get(), QPoint(0, 0)), card->size()).contains(centre))
+                    continue;
+                if (const auto seat = seatOf(window->machine(), id)) seats << *seat;
+            }
+        }
+        std::sort(seats.begin(), seats.end());
+        return seats;
     }
 };
 
@@ -84,16 +96,17 @@ class TrainerTest : public QObject {
     void hintFramesTheBestHold() {
         Rig rig;
         QVERIFY(rig.dealtWithTrainer());
-        QCOMPARE(rig.framed(), 0);
+        QCOMPARE(rig.framedSeats(), QList<int>());
         // H is the Hint command's key.
         QTest::keyClick(rig.window.get(), Qt::Key_H);
         QVERIFY2(rig.status().contains(QStringLiteral("Best hold: the queen of hearts")),
                  qPrintable(rig.status()));
-        QCOMPARE(rig.framed(), 3);
+        // The queens stand in seats 1 to 3: the frames go round them, not round their mirror.
+        QCOMPARE(rig.framedSeats(), QList<int>({1, 2, 3}));
         rig.cards({3, 17});
         for (int seat : {1, 2, 3}) rig.click(kLockButtons.number(seat));
         rig.click(ControlId::cmdjako2);
-        QCOMPARE(rig.framed(), 0);
+        QCOMPARE(rig.framedSeats(), QList<int>());
         QVERIFY2(rig.status().contains(QStringLiteral(". Best hold, worth ")),
                  qPrintable(rig.status()));
     }
