@@ -148,6 +148,7 @@ class Midend {
   private:
     // Brings the readings, the focus and the sentence up to the machine.
     void settle();
+    void refuse(std::string why);
     void applyFocusRule();
     ControlView viewOf(ControlId id) const;
 
