@@ -17,11 +17,15 @@ export function wireInput(view, machine, act) {
     if (c.kind === 'button' || (c.kind === 'picture' && c.card)) {
       elements[index].addEventListener('click', () => act(() => machine.click(index)));
     }
-    // The browser gives a disabled button no click, only the pointer's events: the midend says
-    // why it does nothing.
+    // The browser gives a disabled button no click, only the pointer's events: a press and release
+    // on it go to the midend, which says why it does nothing.
     if (c.kind === 'button') {
-      elements[index].addEventListener('pointerup', (e) => {
-        if (elements[index].disabled && e.button === 0) act(() => machine.click(index));
+      const button = elements[index];
+      let pressed = false;
+      button.addEventListener('pointerdown', (e) => (pressed = button.disabled && e.button === 0));
+      button.addEventListener('pointerup', (e) => {
+        if (pressed && button.disabled && e.button === 0) act(() => machine.click(index));
+        pressed = false;
       });
     }
   });
