@@ -17,6 +17,17 @@ export function wireInput(view, machine, act) {
     if (c.kind === 'button' || (c.kind === 'picture' && c.card)) {
       elements[index].addEventListener('click', () => act(() => machine.click(index)));
     }
+    // The browser gives a disabled button no click, only the pointer's events: a press and release
+    // on it go to the midend, which says why it does nothing.
+    if (c.kind === 'button') {
+      const button = elements[index];
+      let pressed = false;
+      button.addEventListener('pointerdown', (e) => (pressed = button.disabled && e.button === 0));
+      button.addEventListener('pointerup', (e) => {
+        if (pressed && button.disabled && e.button === 0) act(() => machine.click(index));
+        pressed = false;
+      });
+    }
   });
   // Space and Enter on a focused button are the midend's, so the browser's own click is kept
   // from following them.
@@ -69,6 +80,13 @@ export function wireInput(view, machine, act) {
     }
     if (bar.holdsKeyboard() && bar.key(e)) {
       e.preventDefault();
+      return;
+    }
+    // Space or Enter with no button focused: the midend says what they would press.
+    const onMachine = document.activeElement === document.body || document.activeElement?.id === 'client';
+    if ((e.key === ' ' || e.key === 'Enter') && !e.altKey && onMachine) {
+      e.preventDefault();
+      act(() => machine.press(e.key === ' ' ? 'Space' : 'Enter', e.repeat));
       return;
     }
     if (e.key.length === 1) {

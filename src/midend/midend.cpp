@@ -28,17 +28,27 @@ bool Midend::click(ControlId id) {
     }
     command_ = id;
     const bool ran = machine_.click(id);
-    if (!ran) command_.reset();
+    if (!ran) {
+        command_.reset();
+        refuse(clickRefused(machine_, readings_, id));
+        return false;
+    }
     settle();
-    return ran;
+    return true;
 }
 
 bool Midend::clickCard(ControlId picture) {
     settle();
     const std::optional<int> seat = seatOf(machine_, picture);
-    const bool ran = seat && machine_.click(kLockButtons.number(*seat));
+    if (!seat) return false;
+    // A card locks as its seat's Lock button would, and says why not as that button does.
+    const ControlId lock = kLockButtons.number(*seat);
+    if (!machine_.click(lock)) {
+        refuse(clickRefused(machine_, readings_, lock));
+        return false;
+    }
     settle();
-    return ran;
+    return true;
 }
 
 bool Midend::isAccessKey(char key) const {
@@ -60,7 +70,12 @@ bool Midend::accessKey(char key, bool repeat) {
             usable.push_back(id);
         }
     }
-    if (usable.empty()) return false;
+    if (usable.empty()) {
+        if (const std::optional<ControlId> owner = refusedKeyOwner(machine_, readings_, key)) {
+            refuse(clickRefused(machine_, readings_, *owner));
+        }
+        return false;
+    }
     if (usable.size() == 1) return click(usable.front());
     // Several usable buttons share the key: it moves the focus among them, as on the desktop.
     auto at = std::find(usable.begin(), usable.end(), focus_);
@@ -74,14 +89,13 @@ bool Midend::press(Key key, bool repeat) {
     switch (key) {
         case Key::Space:
         case Key::Enter:
-            return focus_ && click(*focus_);
+            if (focus_) return click(*focus_);
+            refuse(pressRefused(machine_, readings_));
+            return false;
         case Key::F2:
             return click(ControlId::menudeal);
         case Key::F12:
-            if (machine_.accepts(ControlId::menupause)) return click(ControlId::menupause);
-            record_.note(pauseRefused(machine_, readings_));
-            status_ = statusLine(machine_, readings_, record_);
-            return false;
+            return click(ControlId::menupause);
         case Key::F5:
             record_.note(whereYouStand(readings_), /*whole=*/true);
             status_ = statusLine(machine_, readings_, record_);
@@ -101,6 +115,15 @@ void Midend::playerFocused(std::optional<ControlId> id) {
 void Midend::advanceTo(std::int64_t t) {
     settle();
     if (t > machine_.now()) machine_.advanceTo(t);
+    settle();
+}
+
+// An input the machine does not take changes nothing in it: it only says why, until the machine
+// next changes. Said again, the same sentence leaves the status line as it is, so a screen reader
+// does not hear it twice.
+void Midend::refuse(std::string why) {
+    if (why.empty()) return;
+    record_.note(std::move(why));
     settle();
 }
 

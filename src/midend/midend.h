@@ -91,7 +91,8 @@ class Midend {
     frmvl& machine() { return machine_; }
     const frmvl& machine() const { return machine_; }
 
-    // ---- Input. Each returns whether the machine took it (a handler ran or the focus moved).
+    // ---- Input. Each returns whether the machine took it (a handler ran or the focus moved);
+    // one it refuses changes nothing in it and says why in the status sentence.
     // A pointer click on a button or a menu command.
     bool click(ControlId id);
     // A click or tap on a picture: a card on show locks or unlocks as its Lock button would.
@@ -150,6 +151,7 @@ class Midend {
   private:
     // Brings the readings, the focus and the sentence up to the machine.
     void settle();
+    void refuse(std::string why);
     void applyFocusRule();
     ControlView viewOf(ControlId id) const;
 

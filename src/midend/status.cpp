@@ -6,7 +6,9 @@
 
 #include "cards/card.h"
 #include "cards/pay_table.h"
+#include "midend/spoken.h"
 #include "state/numbertext.h"
+#include "state/stakes.h"
 
 namespace vilkara {
 
@@ -169,6 +171,110 @@ std::string pauseRefused(const frmvl& m, const Readings& r) {
     if (m.accepts(ControlId::cmdpanos)) return "Pause is off now, Bet turns it back on";
     // With less than 0,40 € a hand that ends with no win waiting leaves 0,10 € or less.
     return "Pause is off now, a hand that ends with no win waiting turns it back on";
+}
+
+namespace {
+
+// A button as a refusal names it: one word, or the family it belongs to.
+struct Named {
+    std::string name;
+    bool plural = false;
+
+    std::string is() const { return name + (plural ? " are " : " is "); }
+    std::string needs() const { return name + (plural ? " need " : " needs "); }
+};
+
+Named namedForRefusal(const frmvl& m, ControlId id) {
+    if (kCoinButtons.contains(id)) return {"Coins", true};
+    if (kLockButtons.contains(id)) return {"Lock"};
+    if (id == ControlId::cmdpieni || id == ControlId::cmdsuuri) return {"Small and Big", true};
+    return {spokenCaption(m.control(id).caption)};
+}
+
+// Between hands Deal, Bet and Pay follow the credits: a coin turns on what they then cover.
+std::string idleRefused(const Readings& r, ControlId id, const Named& named) {
+    switch (id) {
+        case ControlId::cmdjako:
+        case ControlId::cmdjako2:
+            if (r.credits == Currency{}) return "Deal needs credits";
+            if (r.credits < kLowestStake) {
+                return "Deal needs " + euroText(kLowestStake) + " in the credits";
+            }
+            return "Deal is off now, a coin turns it on";
+        case ControlId::cmdpanos:
+            if (r.credits < kBetThreshold) {
+                return "Bet needs " + euroText(kBetThreshold) + " in the credits";
+            }
+            return "Bet is off now, a coin turns it on";
+        case ControlId::cmdvoitto:
+            if (r.credits == Currency{}) return "Pay needs credits or a win";
+            return "Pay is off now, a coin turns it on";
+        default:
+            return named.is() + "off now";
+    }
+}
+
+}  // namespace
+
+// Every refusal says first why, by the phase; where the player stands follows it and says what
+// can be done instead.
+std::string clickRefused(const frmvl& m, const Readings& r, ControlId id) {
+    if (m.accepts(id)) return {};
+    if (id == ControlId::menupause) return pauseRefused(m, r);
+    if (!kButtons.contains(id)) return {};
+    const Named named = namedForRefusal(m, id);
+    if (r.phase == Phase::NoGame || r.phase == Phase::GameOver) {
+        return named.needs() + "a game in play";
+    }
+    if (r.paused) return named.is() + "off during a pause";
+    const bool gamble = id == ControlId::cmdpieni || id == ControlId::cmdsuuri;
+    switch (r.phase) {
+        case Phase::Locking:
+            if (id == ControlId::cmdtuplaus) return "Double waits for a win";
+            if (gamble) return "Small and Big wait for Double";
+            if (!kLockButtons.contains(id)) return named.is() + "off during a hand";
+            break;
+        case Phase::WinWaiting:
+            if (gamble) return "Small and Big wait for Double";
+            if (kLockButtons.contains(id)) return "Lock works after a deal";
+            return named.is() + "off while a win waits";
+        case Phase::CallWaiting:
+            if (kLockButtons.contains(id)) return "Lock works after a deal";
+            return named.name + (named.plural ? " wait" : " waits") + " for the call";
+        case Phase::Idle:
+            if (id == ControlId::cmdtuplaus) return "Double waits for a win";
+            if (gamble) return "Small and Big wait for Double";
+            if (kLockButtons.contains(id)) return "Lock works after a deal";
+            return idleRefused(r, id, named);
+        case Phase::NoGame:
+        case Phase::GameOver:
+        case Phase::Paused:
+            break;
+    }
+    return named.is() + "off now";
+}
+
+// A key that two buttons share speaks for the one on show (Deal or the draw); B for Big while a
+// win waits for Double, and for Bet, the later of the two, otherwise.
+std::optional<ControlId> refusedKeyOwner(const frmvl& m, const Readings& r, char key) {
+    std::optional<ControlId> owner;
+    for (const ControlId id : kButtons) {
+        if (accessKeyOf(m.control(id).caption) != key) continue;
+        if (id == ControlId::cmdsuuri && r.phase == Phase::WinWaiting) return id;
+        if (!owner || m.control(id).visible) owner = id;
+    }
+    return owner;
+}
+
+std::string pressRefused(const frmvl& m, const Readings& r) {
+    bool usable = false;
+    for (const ControlId id : kButtons) usable = usable || m.accepts(id);
+    if (usable) return "No button has the focus, Tab puts it on one";
+    if (r.phase == Phase::NoGame || r.phase == Phase::GameOver) {
+        return "The buttons need a game in play";
+    }
+    if (r.paused) return "The buttons are off during a pause";
+    return "No button takes a press now";
 }
 
 std::string whereYouStand(const Readings& r) {

@@ -8,6 +8,7 @@
 // says where the player stands, then after ": " what can be done next ("No win. Credits
 // 1,60 €: Deal plays a hand at 0,20 €, Bet changes the stake"); money is written as euroText.
 
+#include <optional>
 #include <string>
 
 #include "frmvl.h"
@@ -22,6 +23,17 @@ std::string statusLine(const frmvl& machine, const Readings& readings, const Eve
 
 // Why F12 does nothing now, by the rules that turn Pause on and off.
 std::string pauseRefused(const frmvl& machine, const Readings& readings);
+
+// Why a click on a button, or on the Pause command, does nothing now; empty when it acts, and
+// for every other control. Put before where the player stands, which says what to do instead.
+std::string clickRefused(const frmvl& machine, const Readings& readings, ControlId id);
+
+// The button a refused access key speaks for, among the buttons that have it; empty when none
+// has it.
+std::optional<ControlId> refusedKeyOwner(const frmvl& machine, const Readings& readings, char key);
+
+// Why Space or Enter does nothing: no button has the focus.
+std::string pressRefused(const frmvl& machine, const Readings& readings);
 
 // Everything at once, for the player who asks where they stand: the money, the time left and
 // the cards on show.

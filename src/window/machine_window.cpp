@@ -385,6 +385,18 @@ bool MachineWindow::eventFilter(QObject* watched, QEvent* e) {
         settle();
         return true;
     }
+    // The toolkit drops a click on a disabled button; the midend says why it does nothing.
+    if (e->type() == QEvent::MouseButtonRelease && kButtons.contains(*id) &&
+        !static_cast<QWidget*>(watched)->isEnabled()) {
+        const auto* mouse = static_cast<QMouseEvent*>(e);
+        if (mouse->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
+            catchUp();
+            midend_.click(*id);
+            settle();
+        }
+        return true;
+    }
     if (kButtons.contains(*id) &&
         (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(e);
@@ -421,6 +433,14 @@ void MachineWindow::keyPressEvent(QKeyEvent* e) {
     // comes on here from Qt's menus, and must not reach the machine behind them.
     if (QApplication::activePopupWidget() || menuBar()->hasFocus()) {
         QMainWindow::keyPressEvent(e);
+        return;
+    }
+    // Space or Enter with no button focused: the midend says what they would press.
+    if ((e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        catchUp();
+        midend_.press(e->key() == Qt::Key_Space ? Key::Space : Key::Enter, e->isAutoRepeat());
+        settle();
         return;
     }
     // The window takes no text, so a plain letter acts as its Alt+letter would.

@@ -136,8 +136,12 @@ TEST(Replay, PlaysTwoForcedHandsFromCoinsToCashingOut) {
     EXPECT_EQ(newGame["minutes"], 15);
     EXPECT_TRUE(newGame["timers"]["Timer13"]);
     EXPECT_TRUE(usable(newGame, "cmdinsert4"));
-    // Deal is disabled with no credits: the refused click changes nothing at all.
-    EXPECT_EQ(out.state(1), newGame);
+    // Deal is disabled with no credits: the refused click changes nothing in the machine, and
+    // the status line says why.
+    json refused = out.state(1);
+    EXPECT_EQ(refused["status"], "Deal needs credits. New game. Wallet 10,00 \u20ac: Drop a coin");
+    refused["status"] = newGame["status"];
+    EXPECT_EQ(refused, newGame);
 
     const json coin = out.state(2);
     EXPECT_EQ(coin["wallet"], 80000);
