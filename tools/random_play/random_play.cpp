@@ -1231,10 +1231,13 @@ class Runner {
         if (!gameTook_.empty()) {
             const std::string took = gameTook_;
             gameTook_.clear();
-            return "the game model " + took + " a click the machine did not";
+            std::string what = "the game model ";
+            return what.append(took).append(" a click the machine did not");
         }
         const std::string d = gameDifference(*m_, game_);
-        return d.empty() ? d : "the game model differs from the machine: " + d;
+        if (d.empty()) return d;
+        std::string what = "the game model differs from the machine: ";
+        return what.append(d);
     }
 
     // The game clock as seconds left; it falls below 0 while a hand runs over time.

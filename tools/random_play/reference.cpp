@@ -11,30 +11,34 @@ namespace vilkara::random_play {
 
 namespace {
 
+// Report texts built by streaming: GCC 12 warns falsely on a literal + std::string.
+template <typename... Parts>
+std::string cat(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
+}
+
 std::string rgb(Rgb c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+    return cat('(', int{c.r}, ',', int{c.g}, ',', int{c.b}, ')');
 }
 
 // The property of a control that differs, as "property machine / game".
 std::string controlDifference(const Control& m, const Control& g) {
-    if (m.caption != g.caption) return "caption \"" + m.caption + "\" / \"" + g.caption + "\"";
+    if (m.caption != g.caption) return cat("caption \"", m.caption, "\" / \"", g.caption, '"');
     if (m.visible != g.visible)
-        return std::string("visible ") + (m.visible ? "yes" : "no") + " / " +
-               (g.visible ? "yes" : "no");
+        return cat("visible ", m.visible ? "yes" : "no", " / ", g.visible ? "yes" : "no");
     if (m.enabled != g.enabled)
-        return std::string("enabled ") + (m.enabled ? "yes" : "no") + " / " +
-               (g.enabled ? "yes" : "no");
-    if (m.back != g.back) return "back " + rgb(m.back) + " / " + rgb(g.back);
-    if (m.fore != g.fore) return "fore " + rgb(m.fore) + " / " + rgb(g.fore);
-    if (m.left != g.left) return "left " + std::to_string(m.left) + " / " + std::to_string(g.left);
+        return cat("enabled ", m.enabled ? "yes" : "no", " / ", g.enabled ? "yes" : "no");
+    if (m.back != g.back) return cat("back ", rgb(m.back), " / ", rgb(g.back));
+    if (m.fore != g.fore) return cat("fore ", rgb(m.fore), " / ", rgb(g.fore));
+    if (m.left != g.left) return cat("left ", m.left, " / ", g.left);
     return "a design property";
 }
 
 template <typename T>
 std::string pair(const T& m, const T& g) {
-    std::ostringstream out;
-    out << m << " / " << g;
-    return out.str();
+    return cat(m, " / ", g);
 }
 
 }  // namespace
@@ -67,52 +71,51 @@ std::string gameDifference(const frmvl& m, const game::Game& g) {
     for (const ControlId id : kAllControls) {
         const Control& drawn = form[static_cast<std::size_t>(id)];
         if (m.control(id) != drawn) {
-            return "control " + std::string(frmvl::controlName(id)) + ": " +
-                   controlDifference(m.control(id), drawn);
+            return cat("control ", frmvl::controlName(id), ": ",
+                       controlDifference(m.control(id), drawn));
         }
     }
     for (int t = 1; t <= kTimerCount; ++t) {
         const Timer& a = m.timer(t);
         const Timer& b = g.timer(t);
         if (a != b) {
-            return "Timer" + std::to_string(t) + ": enabled " + pair(a.enabled, b.enabled) +
-                   ", due " + pair(a.due, b.due);
+            return cat("Timer", t, ": enabled ", pair(a.enabled, b.enabled), ", due ",
+                       pair(a.due, b.due));
         }
     }
     const Variables v = variablesOf(g);
     const Variables& w = m.variables();
     if (w.wallet != v.wallet)
-        return "wallet " + numbertext(w.wallet) + " / " + numbertext(v.wallet);
+        return cat("wallet ", pair(numbertext(w.wallet), numbertext(v.wallet)));
     if (w.credits != v.credits)
-        return "credits " + numbertext(w.credits) + " / " + numbertext(v.credits);
+        return cat("credits ", pair(numbertext(w.credits), numbertext(v.credits)));
     if (w.winnings != v.winnings)
-        return "winnings " + numbertext(w.winnings) + " / " + numbertext(v.winnings);
-    if (w.bet != v.bet) return "bet " + numbertext(w.bet) + " / " + numbertext(v.bet);
+        return cat("winnings ", pair(numbertext(w.winnings), numbertext(v.winnings)));
+    if (w.bet != v.bet) return cat("bet ", pair(numbertext(w.bet), numbertext(v.bet)));
     for (std::size_t x = 0; x < w.hand.size(); ++x) {
-        if (w.hand[x] != v.hand[x])
-            return "hand[" + std::to_string(x) + "] " + pair(w.hand[x], v.hand[x]);
+        if (w.hand[x] != v.hand[x]) return cat("hand[", x, "] ", pair(w.hand[x], v.hand[x]));
     }
     if (w.ranks != v.ranks || w.suits != v.suits || w.sortedranks != v.sortedranks ||
         w.sortedsuits != v.sortedsuits) {
-        return "the sorting's arrays (ranks[3] " + pair(w.ranks[3], v.ranks[3]) + ")";
+        return cat("the sorting's arrays (ranks[3] ", pair(w.ranks[3], v.ranks[3]), ')');
     }
-    if (w.handclass != v.handclass) return "handclass " + pair(w.handclass, v.handclass);
-    if (w.cardleft != v.cardleft) return "cardleft " + pair(w.cardleft, v.cardleft);
+    if (w.handclass != v.handclass) return cat("handclass ", pair(w.handclass, v.handclass));
+    if (w.cardleft != v.cardleft) return cat("cardleft ", pair(w.cardleft, v.cardleft));
     if (w.minutes != v.minutes || w.seconds != v.seconds) {
-        return "the game clock " + pair(w.minutes.value_or(-999), v.minutes.value_or(-999)) +
-               " min " + pair(w.seconds, v.seconds) + " s";
+        return cat("the game clock ", pair(w.minutes.value_or(-999), v.minutes.value_or(-999)),
+                   " min ", pair(w.seconds, v.seconds), " s");
     }
-    if (w.paused != v.paused) return "paused " + pair(w.paused, v.paused);
-    if (w.resumeplay != v.resumeplay) return "resumeplay " + pair(w.resumeplay, v.resumeplay);
+    if (w.paused != v.paused) return cat("paused ", pair(w.paused, v.paused));
+    if (w.resumeplay != v.resumeplay) return cat("resumeplay ", pair(w.resumeplay, v.resumeplay));
     if (w != v) return "the form's variables";
-    if (m.now() != g.now) return "the virtual clock " + pair(m.now(), g.now);
+    if (m.now() != g.now) return cat("the virtual clock ", pair(m.now(), g.now));
     if (m.randomTaken() != g.randomTaken)
-        return "values taken from the generator " + pair(m.randomTaken(), g.randomTaken);
+        return cat("values taken from the generator ", pair(m.randomTaken(), g.randomTaken));
     if (m.exitRequested() != g.exitRequested) return "the exit request";
     if (m.nextDue() != game::nextDue(g)) return "the next due time";
     for (const ControlId id : kAllControls) {
         if (m.accepts(id) != game::accepts(g, id)) {
-            return "whether " + std::string(frmvl::controlName(id)) + " takes a click";
+            return cat("whether ", frmvl::controlName(id), " takes a click");
         }
     }
     return {};
@@ -133,8 +136,8 @@ std::string SideBySide::click(ControlId id) {
     game_ = std::move(out.game);
     events_ = std::move(out.events);
     if (took != out.handled) {
-        return std::string("the machine ") + (took ? "took" : "refused") + " the click on " +
-               std::string(frmvl::controlName(id)) + ", the game did not";
+        return cat("the machine ", took ? "took" : "refused", " the click on ",
+                   frmvl::controlName(id), ", the game did not");
     }
     return compare();
 }
