@@ -132,6 +132,7 @@ SideBySide::SideBySide(std::vector<double> script)
 
 std::string SideBySide::click(ControlId id) {
     const bool took = machine_->click(id);
+    took_ = took;
     game::Outcome out = game::click(std::move(game_), id);
     game_ = std::move(out.game);
     events_ = std::move(out.events);

@@ -38,6 +38,8 @@ class SideBySide {
     const frmvl& machine() const { return *machine_; }
     const game::Game& game() const { return game_; }
     const std::vector<game::Event>& events() const { return events_; }
+    // Whether the last click was taken.
+    bool took() const { return took_; }
 
   private:
     std::string compare() const;
@@ -46,6 +48,7 @@ class SideBySide {
     ScriptedRandom* script_ = nullptr;
     game::Game game_;
     std::vector<game::Event> events_;  // of the last step
+    bool took_ = false;
 };
 
 }  // namespace vilkara::random_play
