@@ -12,6 +12,10 @@ namespace {
 
 using Id = ControlId;
 
+const Control& designed(Id id) {
+    return designControls()[static_cast<std::size_t>(id)];
+}
+
 // An amount label: empty until the first game.
 std::string amountText(const Game& g, Currency amount) {
     return g.phase == Phase::NoGame ? std::string() : numbertext(amount);
@@ -27,6 +31,11 @@ std::string clockText(const Game& g, std::int64_t value) {
 
 std::array<Control, kControlCount> draw(const Game& g) {
     std::array<Control, kControlCount> form = designControls();
+    draw(g, form);
+    return form;
+}
+
+void draw(const Game& g, std::array<Control, kControlCount>& form) {
     const auto at = [&form](Id id) -> Control& { return form[static_cast<std::size_t>(id)]; };
 
     for (const Id id : kAllControls) {
@@ -44,10 +53,8 @@ std::array<Control, kControlCount> draw(const Game& g) {
     const PayCaptions amounts = *payCaptions(g.payTableStake);
     for (int r = 0; r < 8; ++r) {
         at(kPayAmounts[r]).caption = amounts[static_cast<std::size_t>(r)];
-        if (g.litRow == r + 1) {
-            for (const ControlRange column : {kPayNames, kPayAmounts, kPayEuros}) {
-                at(column[r]).back = kLitRow;
-            }
+        for (const ControlRange column : {kPayNames, kPayAmounts, kPayEuros}) {
+            at(column[r]).back = g.litRow == r + 1 ? kLitRow : designed(column[r]).back;
         }
     }
 
@@ -58,10 +65,9 @@ std::array<Control, kControlCount> draw(const Game& g) {
     // A card's picture stays at the seat it was last shown at.
     for (int code = 1; code <= 53; ++code) {
         const int seat = g.lastSeat[static_cast<std::size_t>(code - 1)];
-        if (seat != 0)
-            at(cardPicture(code)).left = kCardSlotLefts[static_cast<std::size_t>(seat - 1)];
+        at(cardPicture(code)).left = seat == 0 ? designed(cardPicture(code)).left
+                                               : kCardSlotLefts[static_cast<std::size_t>(seat - 1)];
     }
-    return form;
 }
 
 }  // namespace vilkara::game

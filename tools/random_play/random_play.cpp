@@ -16,6 +16,7 @@
 #include "cards/card.h"
 #include "cards/classify.h"
 #include "cards/pay_table.h"
+#include "form/design.h"
 #include "frmvl.h"
 #include "game/game.h"
 #include "midend/readings.h"
@@ -1234,7 +1235,7 @@ class Runner {
             std::string what = "the game model ";
             return what.append(took).append(" a click the machine did not");
         }
-        const std::string d = gameDifference(*m_, game_);
+        const std::string d = gameDifference(*m_, game_, drawn_);
         if (d.empty()) return d;
         std::string what = "the game model differs from the machine: ";
         return what.append(d);
@@ -1566,6 +1567,7 @@ class Runner {
     std::unique_ptr<frmvl> own_;
     game::Game game_;
     std::string gameTook_;  // the game took or refused a click the machine did not
+    std::array<Control, kControlCount> drawn_ = designControls();  // the game's form
     std::unique_ptr<Midend> midend_;
     frmvl* m_ = nullptr;
     Coverage coverage_;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cards/card.h"
+#include "form/design.h"
 #include "game/form.h"
 #include "state/numbertext.h"
 #include "ui/card_seats.h"
@@ -67,7 +68,13 @@ Variables variablesOf(const game::Game& g) {
 }
 
 std::string gameDifference(const frmvl& m, const game::Game& g) {
-    const auto form = game::draw(g);
+    auto form = designControls();
+    return gameDifference(m, g, form);
+}
+
+std::string gameDifference(const frmvl& m, const game::Game& g,
+                           std::array<Control, kControlCount>& form) {
+    game::draw(g, form);
     for (const ControlId id : kAllControls) {
         const Control& drawn = form[static_cast<std::size_t>(id)];
         if (m.control(id) != drawn) {

@@ -4,6 +4,7 @@
 // generator, the same clicks and clock, and after every step the first thing in which the game,
 // and the form drawn from it, differ from the machine.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,10 @@ Variables variablesOf(const game::Game& g);
 // The first difference between the machine and the game (a control and its property, a timer,
 // a variable, the clock, the generator), or "" when there is none.
 std::string gameDifference(const frmvl& machine, const game::Game& g);
+// The same, drawing the game into `form` (the designed controls or an earlier drawing), which
+// spares a copy of the whole form at every step of a long run.
+std::string gameDifference(const frmvl& machine, const game::Game& g,
+                           std::array<Control, kControlCount>& form);
 
 class SideBySide {
   public:
