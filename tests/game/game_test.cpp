@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -77,6 +78,34 @@ const game::Event& first(const SideBySide& both, Kind kind) {
     static const game::Event none{Kind::ExitRequested};
     ADD_FAILURE() << "no such event";
     return none;
+}
+
+TEST(GameGenerator, StreamsAsTheMachinesGeneratorAndAScriptIgnoresTheStirring) {
+    MachineRandom machine;
+    game::Generator stream;
+    for (const std::uint64_t skip : {0ULL, 1ULL, 7ULL, 1000ULL, 123456789ULL}) {
+        machine.skip(skip);
+        stream.skip(skip);
+        EXPECT_EQ(machine.next(), stream.next()) << "after skipping " << skip;
+    }
+    game::Generator script = game::Generator::scripted({0.25});
+    script.skip(1000);
+    script.append(0.5);
+    EXPECT_EQ(script.next(), 0.25);
+    EXPECT_EQ(script.next(), 0.5);
+    EXPECT_THROW(script.next(), std::runtime_error);
+}
+
+// The game is a value: equal games compare equal, and any step that moves the generator alone
+// makes them differ.
+TEST(GameValue, ComparesWithEquals) {
+    const game::Game a = game::Game::start();
+    game::Game b = a;
+    EXPECT_EQ(a, b);
+    b = game::click(std::move(b), Id::Label1).game;  // refused, but the stirring caught up
+    EXPECT_EQ(a, b);
+    b = game::advanceTo(std::move(b), 5).game;
+    EXPECT_NE(a, b);
 }
 
 TEST(GameBesideMachine, StartsAsTheProgramDoes) {
