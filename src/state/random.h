@@ -7,6 +7,17 @@
 
 namespace vilkara {
 
+// The program's generator as plain functions on its 64-bit state, so the machine's generator
+// and the game's generator value step the same stream.
+inline constexpr std::uint64_t kGeneratorStart = 0x853c49e6748fea9bULL;  // never seeded
+std::uint32_t generatorBits(std::uint64_t& state);
+// The state `count` steps on, in O(log count).
+std::uint64_t generatorJump(std::uint64_t state, std::uint64_t count);
+// A value in [0, 1) from the top 24 bits of an output.
+constexpr double generatorValue(std::uint32_t bits) {
+    return static_cast<double>(bits >> 8U) * (1.0 / 16777216.0);
+}
+
 // A source of uniform values in [0, 1). The machine has one for its whole life; the card draws,
 // the double-up card and the background stirring all take from it.
 class RandomSource {

@@ -4,11 +4,9 @@
 #include <optional>
 
 #include "frmvl.h"
+#include "ui/card_seats.h"
 
 namespace vilkara {
-
-// Where a card picture's left edge goes in each of the five seats, left to right.
-inline constexpr std::array<int, 5> kCardSlotLefts = {333, 460, 586, 714, 844};
 
 // The seat (1..5) of a card picture on show there, for a click on the card; empty for any other
 // control or a picture that is hidden.

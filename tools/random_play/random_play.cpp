@@ -16,10 +16,13 @@
 #include "cards/card.h"
 #include "cards/classify.h"
 #include "cards/pay_table.h"
+#include "form/design.h"
 #include "frmvl.h"
+#include "game/game.h"
 #include "midend/readings.h"
 #include "midend/spoken.h"
 #include "midend/status.h"
+#include "reference.h"
 #include "state/numbertext.h"
 #include "state/stakes.h"
 #include "ui/card_faces.h"
@@ -182,6 +185,7 @@ class Runner {
         } else {
             own_ = std::make_unique<frmvl>();
             m_ = own_.get();
+            game_ = game::Game::start();
         }
         started_ = over_ = false;
         stake_ = pending_ = Currency{};
@@ -558,11 +562,18 @@ class Runner {
     // Gives the machine `effect`: directly, or as the player's input through the midend.
     bool perform(const Input& effect) {
         if (!midend_) {
+            // The game model takes every input beside the machine (see sameAsGame()).
             if (effect.kind == Input::Kind::Advance) {
                 m_->advance(effect.ms);
+                const std::int64_t to = game_.now + effect.ms;
+                game_ = game::advanceTo(std::move(game_), to).game;
                 return true;
             }
-            return m_->click(effect.id);
+            const bool handled = m_->click(effect.id);
+            game::Outcome out = game::click(std::move(game_), effect.id);
+            game_ = std::move(out.game);
+            if (out.handled != handled) gameTook_ = out.handled ? "took" : "refused";
+            return handled;
         }
         const Input& input = playing_ != nullptr ? *playing_ : effect;
         switch (input.kind) {
@@ -619,7 +630,10 @@ class Runner {
 
     // Applies one input of any kind and returns what broke, or "" when every invariant holds.
     std::string step(const Input& input) {
-        if (!midend_) return machineStep(input);
+        if (!midend_) {
+            std::string broken = machineStep(input);
+            return broken.empty() ? sameAsGame() : broken;
+        }
         const bool keyboardKind = input.kind == Input::Kind::AccessKey ||
                                   input.kind == Input::Kind::Press ||
                                   input.kind == Input::Kind::Tab;
@@ -1211,6 +1225,22 @@ class Runner {
         return checkState();
     }
 
+    // The game model, played beside the machine, must agree with it on every control drawn from
+    // it, every variable, timer, the clock and the generator. (Through the midend the machine
+    // alone is played: the midend owns it.)
+    std::string sameAsGame() {
+        if (!gameTook_.empty()) {
+            const std::string took = gameTook_;
+            gameTook_.clear();
+            std::string what = "the game model ";
+            return what.append(took).append(" a click the machine did not");
+        }
+        const std::string d = gameDifference(*m_, game_, drawn_);
+        if (d.empty()) return d;
+        std::string what = "the game model differs from the machine: ";
+        return what.append(d);
+    }
+
     // The game clock as seconds left; it falls below 0 while a hand runs over time.
     static std::int64_t remaining(const frmvl& m) { return m.minutes.value_or(0) * 60 + m.seconds; }
 
@@ -1535,6 +1565,9 @@ class Runner {
     std::mt19937_64 rng_;
     // The machine: its own, or with the keyboard on, the midend's.
     std::unique_ptr<frmvl> own_;
+    game::Game game_;
+    std::string gameTook_;  // the game took or refused a click the machine did not
+    std::array<Control, kControlCount> drawn_ = designControls();  // the game's form
     std::unique_ptr<Midend> midend_;
     frmvl* m_ = nullptr;
     Coverage coverage_;
