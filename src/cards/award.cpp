@@ -3,6 +3,7 @@
 
 #include "cards/classify.h"
 #include "cards/pay_table.h"
+#include "form/game_buttons.h"
 #include "frmvl.h"
 #include "state/numbertext.h"
 #include "state/stakes.h"

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "form/controls.h"
 #include "state/currency.h"
 
 namespace vilkara {
@@ -16,9 +15,6 @@ inline constexpr std::array<std::string_view, 9> kHandNames = {
 
 // What each winning category (handclass 1..8) pays, as a multiple of the stake.
 inline constexpr std::array<int, 9> kMultiplier = {0, 20, 15, 10, 8, 6, 4, 2, 2};
-
-// The colour of the row the last hand won; the others are black.
-inline constexpr Rgb kLitRow{0, 0, 255};
 
 // The amount captions of the pay table for one stake: fixed texts with a decimal comma, chosen
 // by the exact stake rather than formatted. Empty for a stake off the ladder (0, for instance).

@@ -29,6 +29,9 @@ inline constexpr std::array<GameButton, 12> kGameButtons = {{
     {ControlId::cmdsuuri, {255, 128, 0}, {128, 64, 0}},
 }};
 
+// The colour of the pay-table row the last hand won; the others keep their design colour.
+inline constexpr Rgb kLitRow{0, 0, 255};
+
 constexpr Rgb restingColour(ControlId id) {
     for (const auto& b : kGameButtons) {
         if (b.id == id) return b.rest;

@@ -1,6 +1,7 @@
 #include "midend/readings.h"
 
 #include "cards/pay_table.h"
+#include "form/game_buttons.h"
 #include "state/numbertext.h"
 #include "state/stakes.h"
 #include "ui/card_faces.h"

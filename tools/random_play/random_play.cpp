@@ -17,6 +17,7 @@
 #include "cards/classify.h"
 #include "cards/pay_table.h"
 #include "form/design.h"
+#include "form/game_buttons.h"
 #include "frmvl.h"
 #include "game/game.h"
 #include "midend/readings.h"
