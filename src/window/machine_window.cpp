@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "midend/menus.h"
 #include "ui/card_faces.h"
 #include "ui/pictures.h"
 #include "window/control_widgets.h"
@@ -96,16 +97,16 @@ MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
 }
 
 void MachineWindow::buildMenu() {
-    QMenu* file = menuBar()->addMenu(QString::fromStdString(machine().menufile.caption));
-    file->setObjectName(QStringLiteral("menufile"));
+    const Menu& menu = *findMenu("menufile");
+    QMenu* file = menuBar()->addMenu(QString::fromStdString(menu.title));
+    file->setObjectName(QString::fromStdString(menu.id));
     actions_[index(ControlId::menufile)] = file->menuAction();
-    for (ControlId id :
-         {ControlId::menudeal, ControlId::menupause, ControlId::menustop, ControlId::menuexit}) {
-        const Control& c = machine().control(id);
-        QAction* action = file->addAction(QString::fromStdString(c.caption));
-        action->setObjectName(QString::fromLatin1(frmvl::controlName(id)));
-        if (!c.shortcut.empty())
-            action->setShortcut(QKeySequence(QString::fromStdString(c.shortcut)));
+    for (const MenuItem& item : menu.items) {
+        const ControlId id = *item.control;
+        QAction* action = file->addAction(QString::fromStdString(item.caption));
+        action->setObjectName(QString::fromStdString(item.id));
+        if (!item.shortcut.empty())
+            action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
         connect(action, &QAction::triggered, this, [this, id] { input(id); });
         actions_[index(id)] = action;
     }

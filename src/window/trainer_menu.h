@@ -12,8 +12,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "midend/menus.h"
 #include "midend/midend.h"
 
 class QAction;
@@ -41,7 +43,8 @@ class TrainerMenu final : public QObject {
     QDialog* dialog() const { return dialog_; }
 
   private:
-    void turn(bool on);
+    void run(const MenuItem& item);
+    void refresh();
     void showLines(const QString& title, const std::vector<std::string>& lines);
     void buildTables();
 
@@ -50,6 +53,7 @@ class TrainerMenu final : public QObject {
     std::function<void(const std::function<void()>&)> act_;
     std::function<QWidget*(int seat)> cardAt_;
     QMenu* menu_ = nullptr;
+    std::vector<std::pair<const MenuItem*, QAction*>> items_;
     std::array<QWidget*, 5> frames_{};
     int marked_ = 0;
     QPointer<QDialog> dialog_;
