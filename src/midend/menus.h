@@ -62,11 +62,11 @@ inline constexpr int kTopHolds = 8;
 bool menuItemEnabled(const Midend& midend, const MenuItem& item);
 bool menuItemChecked(const Midend& midend, const MenuItem& item);
 
-// What a command leaves for the front end to show: lines in a dialog with a title, a help page,
-// or nothing beyond what the midend's next changes say.
+// What a command leaves for the front end to show: lines in a dialog titled with the command's
+// caption, a help page, or nothing beyond what the midend's next changes say.
 struct MenuOutcome {
     std::string title;
-    std::vector<std::string> lines;
+    std::optional<std::vector<std::string>> lines;
     std::optional<HelpTopic> help;
     bool taken = false;
 };

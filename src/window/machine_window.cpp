@@ -85,10 +85,7 @@ MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
             step();
             settle();
         },
-        [this](int seat) -> QWidget* {
-            const int code = cardAtSeat(machine(), seat);
-            return code == 0 ? nullptr : widgets_[index(cardPicture(code))];
-        });
+        [this](ControlId id) { return widgets_[index(id)]; });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { focusMoved(now); });
@@ -246,7 +243,8 @@ void MachineWindow::mirror() {
     // where a second Space would act on something else: the midend's choice is put back.
     placeFocus(focus_);
     if (changes.statusChanged) status_->say(QString::fromStdString(changes.status));
-    if (changes.hintChanged && trainer_) trainer_->markSeats(changes.hint);
+    if (changes.hintChanged && trainer_)
+        trainer_->markCards(picturesAtSeats(machine(), changes.hint));
 }
 
 void MachineWindow::placeFocus(std::optional<ControlId> focus) {

@@ -36,12 +36,12 @@ class HintFrame final : public QWidget {
 
 TrainerMenu::TrainerMenu(QWidget* window, QMenuBar* bar, QWidget* client, Midend& midend,
                          std::function<void(const std::function<void()>&)> act,
-                         std::function<QWidget*(int seat)> cardAt)
+                         std::function<QWidget*(ControlId)> widgetFor)
     : QObject(window),
       window_(window),
       midend_(midend),
       act_(std::move(act)),
-      cardAt_(std::move(cardAt)) {
+      widgetFor_(std::move(widgetFor)) {
     const Menu& menu = *findMenu("menutrainer");
     menu_ = new QMenu(QString::fromStdString(menu.title), bar);
     menu_->setObjectName(QString::fromStdString(menu.id));
@@ -81,7 +81,7 @@ void TrainerMenu::run(const MenuItem& item) {
     act_([this, &item, &outcome] { outcome = runMenuItem(midend_, item); });
     refresh();
     if (midend_.trainerOn() && !builder_.joinable() && !tables_) buildTables();
-    if (!outcome.title.empty()) showLines(QString::fromStdString(outcome.title), outcome.lines);
+    if (outcome.lines) showLines(QString::fromStdString(outcome.title), *outcome.lines);
 }
 
 // The marks and which commands can be chosen, as the midend has them.
@@ -107,16 +107,14 @@ void TrainerMenu::buildTables() {
     });
 }
 
-void TrainerMenu::markSeats(int mask) {
-    marked_ = mask;
-    for (int p = 0; p < 5; ++p) {
-        QWidget* frame = frames_[static_cast<std::size_t>(p)];
-        QWidget* card = (mask & (1 << p)) ? cardAt_(p + 1) : nullptr;
-        if (!card) {
+void TrainerMenu::markCards(const std::vector<ControlId>& pictures) {
+    for (std::size_t k = 0; k < frames_.size(); ++k) {
+        QWidget* frame = frames_[k];
+        if (k >= pictures.size()) {
             frame->hide();
             continue;
         }
-        frame->setGeometry(card->geometry().adjusted(-4, -4, 4, 4));
+        frame->setGeometry(widgetFor_(pictures[k])->geometry().adjusted(-4, -4, 4, 4));
         frame->show();
         frame->raise();
     }

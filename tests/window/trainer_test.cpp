@@ -138,7 +138,8 @@ class TrainerTest : public QObject {
     }
 
     // The menu is the core's list: a command added there is built, waits for the trainer and
-    // runs its command, with nothing written for it here.
+    // runs on its key, with nothing written for it here (tests/web/menus.test.mjs does the same on
+    // the page).
     void aCommandAddedInTheCoreIsBuilt() {
         MenuItem extra;
         extra.id = "trainerExtra";
@@ -160,7 +161,8 @@ class TrainerTest : public QObject {
         QVERIFY(!added->isEnabled());
         rig.action("trainerOn")->trigger();
         QVERIFY(added->isEnabled());
-        added->trigger();
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QDialog* dialog = rig.window->trainer()->dialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Extra record"));
