@@ -41,7 +41,12 @@ const kept = ['name', 'kind', 'key', 'shortcut', 'card', 'file', 'width'];
 const keptOfCards = [...kept, 'alt', 'top', 'height'];
 const live = inventory.map((c) => Object.fromEntries((c.card ? keptOfCards : kept)
   .filter((key) => key in c).map((key) => [key, c[key]])));
-writeFileSync(data, `{"inventory":${JSON.stringify(live)},"menus":${JSON.stringify(menus)}}\n`);
+// The Trainer menu whole (the live page builds it), of Help (which it adopts) each command's page
+// and key.
+const liveMenus = menus.map((m) => (m.id === 'menutrainer' ? m : {
+  id: m.id, list: m.list, items: m.items.map(({ help, shortcut }) => ({ help, shortcut })),
+}));
+writeFileSync(data, `{"inventory":${JSON.stringify(live)},"menus":${JSON.stringify(liveMenus)}}\n`);
 writeFileSync(helpOut, `${JSON.stringify({ pages: help.pages })}\n`);
 
 const client = document.getElementById('client');
