@@ -7,11 +7,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "midend/help.h"
 #include "midend/json/state_json.h"
+#include "midend/menus.h"
 #include "midend/midend.h"
+#include "midend/spoken.h"
 #include "strategy/chart.h"
 #include "strategy/worth_text.h"
 #include "ui/card_faces.h"
@@ -105,6 +108,21 @@ json viewJson(const vilkara::ControlChange& change) {
     return out;
 }
 
+// The page carries the core's menus as the build wrote them (vk_menus) and hands a command back
+// as its description: what it does, where its mark is read and whether it needs the trainer.
+std::optional<vilkara::MenuItem> describedItem(int command, int check, int needsTrainer) {
+    if (command < 0 || command > static_cast<int>(vilkara::MenuCommand::Help)) return std::nullopt;
+    if (check < 0 || check > static_cast<int>(vilkara::MenuCheck::WarnOn)) return std::nullopt;
+    vilkara::MenuItem item;
+    item.command = static_cast<vilkara::MenuCommand>(command);
+    item.check = static_cast<vilkara::MenuCheck>(check);
+    item.needsTrainer = needsTrainer != 0;
+    // The machine's own commands come as clicks (vk_click), the help's pages are the page's.
+    if (item.command == vilkara::MenuCommand::Control || item.command == vilkara::MenuCommand::Help)
+        return std::nullopt;
+    return item;
+}
+
 }  // namespace
 
 extern "C" {
@@ -166,11 +184,8 @@ EMSCRIPTEN_KEEPALIVE const char* vk_changes() {
     if (changes.hintChanged) {
         // The card pictures at the hinted seats, for the page to mark.
         json cards = json::array();
-        for (int seat = 1; seat <= 5; ++seat) {
-            const int code = vilkara::cardAtSeat(machine(), seat);
-            if ((changes.hint & (1 << (seat - 1))) && code != 0) {
-                cards.push_back(static_cast<int>(vilkara::cardPicture(code)));
-            }
+        for (const ControlId id : vilkara::picturesAtSeats(machine(), changes.hint)) {
+            cards.push_back(static_cast<int>(id));
         }
         out["hint"] = std::move(cards);
     }
@@ -241,12 +256,23 @@ EMSCRIPTEN_KEEPALIVE int vk_money_in_machine() {
 // ---- The trainer. Its tables are built in the page's worker (strategy_worker.cpp); the midend
 // asks for each deal's worth through vk_changes' "advice" and takes the worker's answer here.
 
-EMSCRIPTEN_KEEPALIVE void vk_trainer(int on) {
-    midend().setTrainer(on != 0);
+// Runs a command of the Trainer menu: {"trainer": whether it is on now, and "lines" for a list to
+// show under the command's caption}.
+EMSCRIPTEN_KEEPALIVE const char* vk_menu(int command, int check, int needsTrainer) {
+    const auto item = describedItem(command, check, needsTrainer);
+    if (!item) return hand(nullptr);
+    const vilkara::MenuOutcome outcome = vilkara::runMenuItem(midend(), *item);
+    json out = {{"trainer", midend().trainerOn()}};
+    if (outcome.lines) out["lines"] = *outcome.lines;
+    return hand(out);
 }
 
-EMSCRIPTEN_KEEPALIVE void vk_trainer_warn(int on) {
-    midend().setWarn(on != 0);
+// How a command stands now: 1 usable, 2 its mark set.
+EMSCRIPTEN_KEEPALIVE int vk_menu_state(int command, int check, int needsTrainer) {
+    const auto item = describedItem(command, check, needsTrainer);
+    if (!item) return 0;
+    return (vilkara::menuItemEnabled(midend(), *item) ? 1 : 0) |
+           (vilkara::menuItemChecked(midend(), *item) ? 2 : 0);
 }
 
 // The worker has built its tables.
@@ -270,23 +296,6 @@ EMSCRIPTEN_KEEPALIVE int vk_trainer_answer(int c1, int c2, int c3, int c4, int c
     midend().answer(q, *worth);
     return 1;
 }
-
-// Each returns JSON text: the hint's sentence; lines of text.
-EMSCRIPTEN_KEEPALIVE const char* vk_trainer_hint() {
-    return hand(midend().hint());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* vk_trainer_top_holds(int n) {
-    return hand(midend().topHolds(n));
-}
-
-EMSCRIPTEN_KEEPALIVE const char* vk_trainer_record() {
-    return hand(midend().record());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* vk_strategy_table() {
-    return hand(vilkara::strategy::strategyTableLines(vilkara::Trainer::kPolicy));
-}
 }
 
 #ifdef VILKARA_BUILD_TIME
@@ -308,5 +317,49 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vk_help() {
         tips[std::string(frmvl::controlName(id))] = vilkara::toolTip(id);
     }
     return hand({{"pages", std::move(pages)}, {"tooltips", std::move(tips)}});
+}
+#endif
+
+#ifdef VILKARA_BUILD_TIME
+// The Trainer and Help menus as the page builds them, from the core's list (File comes with the
+// inventory): [{"id", "list", "title", "items": [{"id", "caption", "shortcut", "command",
+// "check", "needsTrainer", "enabled", "help"}]}], captions as they show, "enabled" as a fresh
+// machine has it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vk_menus() {
+    json menus = json::array();
+    for (const vilkara::Menu& menu : vilkara::menuBar()) {
+        if (menu.id == "menufile") continue;
+        json items = json::array();
+        for (const vilkara::MenuItem& item : menu.items) {
+            json out = {{"id", item.id},
+                        {"caption", vilkara::spokenCaption(item.caption)},
+                        {"command", static_cast<int>(item.command)}};
+            if (!item.shortcut.empty()) out["shortcut"] = item.shortcut;
+            if (item.check != vilkara::MenuCheck::None) out["check"] = static_cast<int>(item.check);
+            if (item.needsTrainer) out["needsTrainer"] = true;
+            if (!vilkara::menuItemEnabled(midend(), item)) out["enabled"] = false;
+            if (item.topic) out["help"] = static_cast<int>(*item.topic);
+            items.push_back(std::move(out));
+        }
+        menus.push_back({{"id", menu.id},
+                         {"list", menu.listId},
+                         {"title", vilkara::spokenCaption(menu.title)},
+                         {"items", std::move(items)}});
+    }
+    return hand(menus);
+}
+#endif
+
+#ifdef VILKARA_BUILD_TIME
+// For a test that the page builds its menus from the core's list and nothing else: adds a
+// command to the Trainer menu, as a test of the window does.
+extern "C" EMSCRIPTEN_KEEPALIVE void vk_test_append_menu_item() {
+    vilkara::MenuItem extra;
+    extra.id = "trainerExtra";
+    extra.caption = "E&xtra record";
+    extra.shortcut = "F9";
+    extra.command = vilkara::MenuCommand::Record;
+    extra.needsTrainer = true;
+    vilkara::testing::appendMenuItem("menutrainer", extra);
 }
 #endif

@@ -5,8 +5,7 @@
 // page's HTML and the pages into help.json, which the page fetches at the player's first input,
 // so their text is not part of the start.
 
-import { buildMenuItem } from './controls.js';
-import { buildMenu } from './menubar.js';
+import { buildListedMenu, shortcutOf } from './menubar.js';
 
 function pageDialog() {
   const dialog = document.createElement('dialog');
@@ -46,17 +45,16 @@ function fill({ heading, body }, page) {
   }
 }
 
-// At build time: the core's tooltips on the buttons and the Help menu's title and items, from
-// the core's {pages, tooltips}.
-export function buildHelp(help, view) {
+// At build time: the core's tooltips on the buttons, from the core's {pages, tooltips}, and the
+// Help menu as the core's list describes it.
+export function buildHelp(help, view, described) {
   for (const [name, tip] of Object.entries(help.tooltips)) {
     const index = view.indexOf(name);
     if (index !== undefined) view.elements[index].title = tip;
   }
   const holder = document.createElement('div');
   holder.id = 'helpholder';
-  const { title, menu } = buildMenu('menuhelp', 'helpmenu', 'Help');
-  for (const page of help.pages) menu.append(buildMenuItem({ caption: page.title, shortcut: page.shortcut }));
+  const { title, menu } = buildListedMenu(described);
   holder.append(title, menu);
   document.getElementById('menubar').append(holder);
 }
@@ -71,10 +69,11 @@ export function loadHelp() {
   return pages;
 }
 
-// The live page takes over the menu the build wrote; `view` is the page's controls.
-export function wireHelp(view) {
-  const title = document.getElementById('menuhelp');
-  const menu = document.getElementById('helpmenu');
+// The live page takes over the menu the build wrote; `view` is the page's controls, `described`
+// the core's Help menu, each command naming its page.
+export function wireHelp(view, described) {
+  const title = document.getElementById(described.id);
+  const menu = document.getElementById(described.list);
   view.menuBar.add(title, menu);
 
   const shown = pageDialog();
@@ -114,14 +113,14 @@ export function wireHelp(view) {
 
   const items = [...menu.children];
   items.forEach((item, index) => {
-    item.addEventListener('click', () => openPage(index, item.firstChild.textContent));
+    item.addEventListener('click', () => openPage(described.items[index].help, item.firstChild.textContent));
   });
 
   // F1 opens the rules from anywhere on the page.
-  const rules = items.findIndex((item) => item.getAttribute('aria-keyshortcuts') === 'F1');
   document.addEventListener('keydown', (e) => {
-    if (e.key !== 'F1' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+    const index = shortcutOf(described, e);
+    if (index < 0) return;
     e.preventDefault();
-    if (!e.repeat && rules >= 0) openPage(rules, items[rules].firstChild.textContent);
+    if (!e.repeat) openPage(described.items[index].help, items[index].firstChild.textContent);
   });
 }

@@ -45,9 +45,14 @@ export function machineInterface() {
     state: () => JSON.parse(text(m._vk_state())),
     // Whether leaving now would lose money: credits, a win, or a wallet not as New Game left it.
     moneyInMachine: () => m._vk_money_in_machine() === 1,
-    // The trainer: on or off, the warning, and its tables' worker ready.
-    trainer: (on) => m._vk_trainer(on ? 1 : 0),
-    trainerWarn: (on) => m._vk_trainer_warn(on ? 1 : 0),
+    // A command of the core's Trainer menu, as the build described it: {trainer: on or off,
+    // lines to show, if any}; and how it stands now: {enabled, checked}.
+    menu: (d) => JSON.parse(text(m._vk_menu(d.command, d.check ?? 0, d.needsTrainer ? 1 : 0))),
+    menuState: (d) => {
+      const state = m._vk_menu_state(d.command, d.check ?? 0, d.needsTrainer ? 1 : 0);
+      return { enabled: (state & 1) !== 0, checked: (state & 2) !== 0 };
+    },
+    // The trainer's tables' worker ready.
     trainerReady: () => m._vk_trainer_ready(),
     // The worker's answer (a line of integers, kept as text so its 64-bit amounts stay exact) to
     // the question the midend asked in changes().advice.
@@ -60,9 +65,5 @@ export function machineInterface() {
       m._free(pointer);
       return taken;
     },
-    hint: () => JSON.parse(text(m._vk_trainer_hint())),
-    topHolds: (n) => JSON.parse(text(m._vk_trainer_top_holds(n))),
-    record: () => JSON.parse(text(m._vk_trainer_record())),
-    strategyTable: () => JSON.parse(text(m._vk_strategy_table())),
   };
 }

@@ -128,8 +128,12 @@ function act(input) {
 }
 
 wireInput(view, machine, act);
-wireHelp(view);
-const trainer = wireTrainer({ machine, act, view, menuHolder: document.getElementById('menuholder') });
+// The core's Trainer and Help menus, as the build wrote them.
+const listed = (id) => built.menus.find((m) => m.id === id);
+wireHelp(view, listed('menuhelp'));
+const trainer = wireTrainer({
+  machine, act, view, menuHolder: document.getElementById('menuholder'), described: listed('menutrainer'),
+});
 
 
 if (manual) {

@@ -5,6 +5,8 @@
 // and Escape there (or Tab) gives the keyboard back to where it was. While a menu or a title has
 // the keyboard, no letter reaches the machine.
 
+import { buildMenuItem } from './controls.js';
+
 export function createMenuBar() {
   const menus = [];  // {title, menu}, in the order they stand on the bar
   let returnFocus = null;
@@ -144,4 +146,30 @@ export function buildMenu(titleId, menuId, name) {
   menu.setAttribute('aria-label', name);
   menu.hidden = true;
   return { title, menu };
+}
+
+// A menu of the core's list ({id, list, title, items: [{id, caption, shortcut, check, enabled}]}):
+// its title and its commands, as the core has them on a fresh machine.
+export function buildListedMenu(described) {
+  const { title, menu } = buildMenu(described.id, described.list, described.title);
+  const items = described.items.map((d) => {
+    const element = buildMenuItem({ caption: d.caption, shortcut: d.shortcut });
+    element.id = d.id;
+    if (d.check) {
+      element.setAttribute('role', 'menuitemcheckbox');
+      element.setAttribute('aria-checked', 'false');
+    }
+    if (d.enabled === false) element.setAttribute('aria-disabled', 'true');
+    menu.append(element);
+    return element;
+  });
+  return { title, menu, items };
+}
+
+// The command of `items` whose shortcut this key is: a function key, or a letter pressed alone.
+export function shortcutOf(described, e) {
+  if (e.ctrlKey || e.metaKey || e.altKey) return -1;
+  const key = e.key.length === 1 ? e.key.toUpperCase() : e.key;
+  if (e.key.length > 1 && e.shiftKey) return -1;
+  return described.items.findIndex((d) => d.shortcut === key);
 }

@@ -6,20 +6,22 @@
 // until main.js takes them over. What it reads of the inventory, which a fresh machine always
 // gives the same, is written beside the modules as DATA, for the page's script to carry it built
 // in; the help's pages go into HELP, which the page fetches when it needs them.
-// Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE MACHINE OUT DATA HELP (STAGE: the page's
-// modules; MACHINE: the build-time module, its .wasm beside it)
+// Usage: node prerender.mjs TEMPLATE STYLESHEET STAGE MACHINE OUT DATA HELP [--test-menu-item]
+// (STAGE: the page's modules; MACHINE: the build-time module, its .wasm beside it; the last, for
+// a test, adds a command to the core's Trainer menu first)
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [template, stylesheet, stage, machineModule, out, data, helpOut] = process.argv.slice(2);
+const [template, stylesheet, stage, machineModule, out, data, helpOut, testItem] = process.argv.slice(2);
 const require = createRequire(import.meta.url);
 const { JSDOM } = require('jsdom');  // found through NODE_PATH=/usr/share/nodejs
 
 const createMachine = (await import(pathToFileURL(machineModule))).default;
 const machine = await createMachine({ wasmBinary: readFileSync(machineModule.replace(/\.mjs$/, '.wasm')) });
 const text = (pointer) => machine.UTF8ToString(pointer);
+if (testItem === '--test-menu-item') machine._vk_test_append_menu_item();
 
 const dom = new JSDOM(readFileSync(template, 'utf8'));
 const { document } = dom.window;
@@ -30,13 +32,21 @@ const { buildMenu, createMenuBar } = await import(pathToFileURL(path.join(stage,
 
 const inventory = JSON.parse(text(machine._vk_inventory()));
 const help = JSON.parse(text(machine._vk_help()));
+// The Trainer and Help menus of the core's list, for the live page to build and wire.
+const menus = JSON.parse(text(machine._vk_menus()));
+const listed = (id) => menus.find((m) => m.id === id);
 // What the live page reads of a control once it has taken the element over, and of a card it
 // builds (controls.js).
 const kept = ['name', 'kind', 'key', 'shortcut', 'card', 'file', 'width'];
 const keptOfCards = [...kept, 'alt', 'top', 'height'];
 const live = inventory.map((c) => Object.fromEntries((c.card ? keptOfCards : kept)
   .filter((key) => key in c).map((key) => [key, c[key]])));
-writeFileSync(data, `{"inventory":${JSON.stringify(live)}}\n`);
+// The Trainer menu whole (the live page builds it), of Help (which it adopts) each command's page
+// and key.
+const liveMenus = menus.map((m) => (m.id === 'menutrainer' ? m : {
+  id: m.id, list: m.list, items: m.items.map(({ help, shortcut }) => ({ help, shortcut })),
+}));
+writeFileSync(data, `{"inventory":${JSON.stringify(live)},"menus":${JSON.stringify(liveMenus)}}\n`);
 writeFileSync(helpOut, `${JSON.stringify({ pages: help.pages })}\n`);
 
 const client = document.getElementById('client');
@@ -49,9 +59,10 @@ document.getElementById('status').textContent = first.status;
 // The Trainer menu's title after File, as the live page builds it (its commands need the
 // machine running, so only the title is drawn here).
 view.menuBar = createMenuBar();
-menuHolder.append(buildMenu('menutrainer', 'trainermenu', 'Trainer').title);
+const trainer = listed('menutrainer');
+menuHolder.append(buildMenu(trainer.id, trainer.list, trainer.title).title);
 // The Help menu beside File, and the buttons' tooltips.
-buildHelp(help, view);
+buildHelp(help, view, listed('menuhelp'));
 
 // The pictures are chosen for the size they will have once scaled, as the live page chooses
 // them (page.css: the machine fills the window; beside its menu and status on a short screen).

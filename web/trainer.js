@@ -2,14 +2,11 @@
 // a worker the first time the trainer goes on, the midend's questions about each deal answered
 // from there, the hint marked on the cards and the trainer's lists in a dialog.
 
-import { buildMenuItem } from './controls.js';
-import { buildMenu } from './menubar.js';
+import { buildListedMenu, shortcutOf } from './menubar.js';
 
-// How many holds the Top holds list shows.
-const topHoldCount = 8;
-
-export function wireTrainer({ machine, act, view, menuHolder }) {
-  const { title, menu } = buildMenu('menutrainer', 'trainermenu', 'Trainer');
+// `described` is the core's Trainer menu, as the build wrote it.
+export function wireTrainer({ machine, act, view, menuHolder, described }) {
+  const { title, menu, items } = buildListedMenu(described);
   menuHolder.append(title, menu);
   view.menuBar.add(title, menu);
 
@@ -18,24 +15,9 @@ export function wireTrainer({ machine, act, view, menuHolder }) {
   dialog.innerHTML = '<h2></h2><pre tabindex="0"></pre><form method="dialog"><button>Close</button></form>';
   document.body.append(dialog);
 
-  let on = false;
   let worker = null;
   let pending = null;  // the question the worker is answering
   const queued = [];   // input that came while it did, played once the answer is in
-
-  function item(name, text, checkable, run, shortcut = '') {
-    const element = buildMenuItem({ caption: text, shortcut });
-    element.id = name;
-    element.setAttribute('role', checkable ? 'menuitemcheckbox' : 'menuitem');
-    if (checkable) element.setAttribute('aria-checked', 'false');
-    element.addEventListener('click', () => {
-      if (element.getAttribute('aria-disabled') === 'true') return;
-      view.menuBar.close(false);
-      run(element);
-    });
-    menu.append(element);
-    return element;
-  }
 
   function show(heading, lines) {
     dialog.querySelector('h2').textContent = heading;
@@ -46,29 +28,26 @@ export function wireTrainer({ machine, act, view, menuHolder }) {
     text.focus();
   }
 
-  function checked(element, value) {
-    element.setAttribute('aria-checked', String(value));
+  // The command goes down to the core, which says what to show and how the commands stand now.
+  function run(index) {
+    act(() => {
+      const outcome = machine.menu(described.items[index]);
+      described.items.forEach((d, k) => {
+        const { enabled, checked } = machine.menuState(d);
+        items[k].setAttribute('aria-disabled', String(!enabled));
+        if (d.check) items[k].setAttribute('aria-checked', String(checked));
+      });
+      if (outcome.trainer && !worker) startWorker();
+      if (outcome.lines) show(described.items[index].caption, outcome.lines);
+    });
   }
-
-  item('trainerOn', 'Trainer on', true, (element) => {
-    on = !on;
-    checked(element, on);
-    for (const e of needOn) e.setAttribute('aria-disabled', String(!on));
-    if (on && !worker) startWorker();
-    act(() => machine.trainer(on));
+  items.forEach((element, index) => {
+    element.addEventListener('click', () => {
+      if (element.getAttribute('aria-disabled') === 'true') return;
+      view.menuBar.close(false);
+      run(index);
+    });
   });
-  const hintItem = item('trainerHint', 'Hint', false, () => act(() => machine.hint()), 'H');
-  const topItem = item('trainerTop', 'Top holds', false, () => show('Top holds', machine.topHolds(topHoldCount)));
-  let warn = false;
-  const warnItem = item('trainerWarn', 'Warn before a costly draw', true, (element) => {
-    warn = !warn;
-    checked(element, warn);
-    act(() => machine.trainerWarn(warn));
-  });
-  const recordItem = item('trainerRecord', 'Record', false, () => show('Record', machine.record()));
-  item('trainerTable', 'Strategy table', false, () => show('Strategy table', machine.strategyTable()));
-  const needOn = [hintItem, topItem, warnItem, recordItem];
-  for (const e of needOn) e.setAttribute('aria-disabled', 'true');
 
   function startWorker() {
     worker = new Worker('strategy_worker.js', { type: 'module' });
@@ -85,12 +64,13 @@ export function wireTrainer({ machine, act, view, menuHolder }) {
     };
   }
 
-  // H is the Hint command's key, where no menu or dialog holds the keyboard.
+  // The commands' keys (H for the hint), where no menu or dialog holds the keyboard.
   document.addEventListener('keydown', (e) => {
-    if (e.key.toLowerCase() !== 'h' || e.ctrlKey || e.metaKey || e.altKey || e.repeat) return;
-    if (!on || dialog.open || view.menuBar.holdsKeyboard()) return;
+    const index = shortcutOf(described, e);
+    if (index < 0 || e.repeat || items[index].getAttribute('aria-disabled') === 'true') return;
+    if (dialog.open || view.menuBar.holdsKeyboard()) return;
     e.preventDefault();
-    act(() => machine.hint());
+    run(index);
   });
 
   let marked = [];

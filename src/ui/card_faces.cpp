@@ -35,4 +35,13 @@ int cardAtSeat(const frmvl& m, int seat) {
     return seatOf(m, cardPicture(code)) == seat ? code : 0;
 }
 
+std::vector<ControlId> picturesAtSeats(const frmvl& m, int mask) {
+    std::vector<ControlId> pictures;
+    for (int seat = 1; seat <= 5; ++seat) {
+        const int code = cardAtSeat(m, seat);
+        if ((mask & (1 << (seat - 1))) && code != 0) pictures.push_back(cardPicture(code));
+    }
+    return pictures;
+}
+
 }  // namespace vilkara

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "frmvl.h"
 #include "ui/card_seats.h"
@@ -14,5 +15,9 @@ std::optional<int> seatOf(const frmvl& machine, ControlId picture);
 
 // The code of the card on show at a seat, or 0 when the seat is empty.
 int cardAtSeat(const frmvl& machine, int seat);
+
+// The card pictures on show at the seats in `mask` (bit p: seat p + 1), left to right: the cards
+// a hint marks.
+std::vector<ControlId> picturesAtSeats(const frmvl& machine, int mask);
 
 }  // namespace vilkara

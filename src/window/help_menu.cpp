@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "frmvl.h"
+#include "midend/menus.h"
 
 namespace vilkara::qt {
 
@@ -30,18 +31,6 @@ QString pageHtml(const HelpPage& page) {
         }
     }
     return html;
-}
-
-const char* objectNameOf(HelpTopic topic) {
-    switch (topic) {
-        case HelpTopic::Keys:
-            return "helpkeys";
-        case HelpTopic::Rules:
-            return "helprules";
-        case HelpTopic::About:
-            return "helpabout";
-    }
-    return "";
 }
 
 }  // namespace
@@ -75,15 +64,16 @@ QDialog* showHelp(QWidget* parent, HelpTopic topic) {
 }
 
 QMenu* installHelp(QMainWindow* window) {
-    QMenu* menu = window->menuBar()->addMenu(QStringLiteral("Help"));
-    menu->setObjectName(QStringLiteral("menuhelp"));
-    for (const HelpTopic topic : {HelpTopic::Keys, HelpTopic::Rules, HelpTopic::About}) {
-        const HelpPage page = helpPage(topic);
-        QAction* action = menu->addAction(text(page.title));
-        action->setObjectName(QString::fromLatin1(objectNameOf(topic)));
-        if (!page.shortcut.empty()) action->setShortcut(QKeySequence(text(page.shortcut)));
-        QObject::connect(action, &QAction::triggered, window,
-                         [window, topic] { showHelp(window, topic); });
+    const Menu& help = *findMenu("menuhelp");
+    QMenu* menu = window->menuBar()->addMenu(text(help.title));
+    menu->setObjectName(text(help.id));
+    for (const MenuItem& item : help.items) {
+        QAction* action = menu->addAction(text(item.caption));
+        action->setObjectName(text(item.id));
+        if (!item.shortcut.empty()) action->setShortcut(QKeySequence(text(item.shortcut)));
+        QObject::connect(action, &QAction::triggered, window, [window, &item] {
+            if (item.topic) showHelp(window, *item.topic);
+        });
     }
 
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "midend/menus.h"
 #include "ui/card_faces.h"
 #include "ui/pictures.h"
 #include "window/control_widgets.h"
@@ -84,10 +85,7 @@ MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
             step();
             settle();
         },
-        [this](int seat) -> QWidget* {
-            const int code = cardAtSeat(machine(), seat);
-            return code == 0 ? nullptr : widgets_[index(cardPicture(code))];
-        });
+        [this](ControlId id) { return widgets_[index(id)]; });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { focusMoved(now); });
@@ -96,16 +94,16 @@ MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
 }
 
 void MachineWindow::buildMenu() {
-    QMenu* file = menuBar()->addMenu(QString::fromStdString(machine().menufile.caption));
-    file->setObjectName(QStringLiteral("menufile"));
+    const Menu& menu = *findMenu("menufile");
+    QMenu* file = menuBar()->addMenu(QString::fromStdString(menu.title));
+    file->setObjectName(QString::fromStdString(menu.id));
     actions_[index(ControlId::menufile)] = file->menuAction();
-    for (ControlId id :
-         {ControlId::menudeal, ControlId::menupause, ControlId::menustop, ControlId::menuexit}) {
-        const Control& c = machine().control(id);
-        QAction* action = file->addAction(QString::fromStdString(c.caption));
-        action->setObjectName(QString::fromLatin1(frmvl::controlName(id)));
-        if (!c.shortcut.empty())
-            action->setShortcut(QKeySequence(QString::fromStdString(c.shortcut)));
+    for (const MenuItem& item : menu.items) {
+        const ControlId id = *item.control;
+        QAction* action = file->addAction(QString::fromStdString(item.caption));
+        action->setObjectName(QString::fromStdString(item.id));
+        if (!item.shortcut.empty())
+            action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
         connect(action, &QAction::triggered, this, [this, id] { input(id); });
         actions_[index(id)] = action;
     }
@@ -245,7 +243,8 @@ void MachineWindow::mirror() {
     // where a second Space would act on something else: the midend's choice is put back.
     placeFocus(focus_);
     if (changes.statusChanged) status_->say(QString::fromStdString(changes.status));
-    if (changes.hintChanged && trainer_) trainer_->markSeats(changes.hint);
+    if (changes.hintChanged && trainer_)
+        trainer_->markCards(picturesAtSeats(machine(), changes.hint));
 }
 
 void MachineWindow::placeFocus(std::optional<ControlId> focus) {

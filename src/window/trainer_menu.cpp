@@ -10,14 +10,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "strategy/chart.h"
-
 namespace vilkara::qt {
 
 namespace {
-
-// How many holds the Top holds list shows.
-constexpr int kTopHolds = 8;
 
 // A frame drawn around a hinted card, over the card and letting clicks through to it.
 class HintFrame final : public QWidget {
@@ -41,14 +36,15 @@ class HintFrame final : public QWidget {
 
 TrainerMenu::TrainerMenu(QWidget* window, QMenuBar* bar, QWidget* client, Midend& midend,
                          std::function<void(const std::function<void()>&)> act,
-                         std::function<QWidget*(int seat)> cardAt)
+                         std::function<QWidget*(ControlId)> widgetFor)
     : QObject(window),
       window_(window),
       midend_(midend),
       act_(std::move(act)),
-      cardAt_(std::move(cardAt)) {
-    menu_ = new QMenu(QStringLiteral("&Trainer"), bar);
-    menu_->setObjectName(QStringLiteral("menutrainer"));
+      widgetFor_(std::move(widgetFor)) {
+    const Menu& menu = *findMenu("menutrainer");
+    menu_ = new QMenu(QString::fromStdString(menu.title), bar);
+    menu_->setObjectName(QString::fromStdString(menu.id));
     // Right after File, whatever menus follow it.
     const QList<QAction*> menus = bar->actions();
     if (menus.size() > 1) {
@@ -57,37 +53,17 @@ TrainerMenu::TrainerMenu(QWidget* window, QMenuBar* bar, QWidget* client, Midend
         bar->addMenu(menu_);
     }
 
-    auto add = [this](const char* name, const QString& text) {
-        QAction* a = menu_->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    QAction* on = add("trainerOn", QStringLiteral("Trainer &on"));
-    on->setCheckable(true);
-    QAction* hint = add("trainerHint", QStringLiteral("&Hint"));
-    hint->setShortcut(QKeySequence(Qt::Key_H));
-    QAction* top = add("trainerTop", QStringLiteral("&Top holds"));
-    QAction* warn = add("trainerWarn", QStringLiteral("&Warn before a costly draw"));
-    warn->setCheckable(true);
-    QAction* record = add("trainerRecord", QStringLiteral("&Record"));
-    menu_->addSeparator();
-    QAction* table = add("trainerTable", QStringLiteral("&Strategy table"));
-    for (QAction* a : {hint, top, warn, record}) a->setEnabled(false);
-
-    connect(on, &QAction::toggled, this, [this, hint, top, warn, record](bool checked) {
-        for (QAction* a : {hint, top, warn, record}) a->setEnabled(checked);
-        turn(checked);
-    });
-    connect(hint, &QAction::triggered, this, [this] { act_([this] { midend_.hint(); }); });
-    connect(top, &QAction::triggered, this,
-            [this] { showLines(QStringLiteral("Top holds"), midend_.topHolds(kTopHolds)); });
-    connect(warn, &QAction::toggled, this,
-            [this](bool checked) { act_([this, checked] { midend_.setWarn(checked); }); });
-    connect(record, &QAction::triggered, this,
-            [this] { showLines(QStringLiteral("Record"), midend_.record()); });
-    connect(table, &QAction::triggered, this, [this] {
-        showLines(QStringLiteral("Strategy table"), strategy::strategyTableLines(Trainer::kPolicy));
-    });
+    for (const MenuItem& item : menu.items) {
+        if (item.separatorBefore) menu_->addSeparator();
+        QAction* a = menu_->addAction(QString::fromStdString(item.caption));
+        a->setObjectName(QString::fromStdString(item.id));
+        if (!item.shortcut.empty())
+            a->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+        a->setCheckable(item.check != MenuCheck::None);
+        connect(a, &QAction::triggered, this, [this, &item] { run(item); });
+        items_.emplace_back(&item, a);
+    }
+    refresh();
 
     for (QWidget*& frame : frames_) frame = new HintFrame(client);
 }
@@ -100,9 +76,20 @@ QAction* TrainerMenu::action(const char* name) const {
     return menu_->findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void TrainerMenu::turn(bool on) {
-    act_([this, on] { midend_.setTrainer(on); });
-    if (on && !builder_.joinable() && !tables_) buildTables();
+void TrainerMenu::run(const MenuItem& item) {
+    MenuOutcome outcome;
+    act_([this, &item, &outcome] { outcome = runMenuItem(midend_, item); });
+    refresh();
+    if (midend_.trainerOn() && !builder_.joinable() && !tables_) buildTables();
+    if (outcome.lines) showLines(QString::fromStdString(outcome.title), *outcome.lines);
+}
+
+// The marks and which commands can be chosen, as the midend has them.
+void TrainerMenu::refresh() {
+    for (const auto& [item, action] : items_) {
+        action->setEnabled(menuItemEnabled(midend_, *item));
+        if (action->isCheckable()) action->setChecked(menuItemChecked(midend_, *item));
+    }
 }
 
 // The tables take about half a second to build: never on the window's thread, and only for a
@@ -120,16 +107,14 @@ void TrainerMenu::buildTables() {
     });
 }
 
-void TrainerMenu::markSeats(int mask) {
-    marked_ = mask;
-    for (int p = 0; p < 5; ++p) {
-        QWidget* frame = frames_[static_cast<std::size_t>(p)];
-        QWidget* card = (mask & (1 << p)) ? cardAt_(p + 1) : nullptr;
-        if (!card) {
+void TrainerMenu::markCards(const std::vector<ControlId>& pictures) {
+    for (std::size_t k = 0; k < frames_.size(); ++k) {
+        QWidget* frame = frames_[k];
+        if (k >= pictures.size()) {
             frame->hide();
             continue;
         }
-        frame->setGeometry(card->geometry().adjusted(-4, -4, 4, 4));
+        frame->setGeometry(widgetFor_(pictures[k])->geometry().adjusted(-4, -4, 4, 4));
         frame->show();
         frame->raise();
     }

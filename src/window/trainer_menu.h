@@ -12,8 +12,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "midend/menus.h"
 #include "midend/midend.h"
 
 class QAction;
@@ -27,31 +29,32 @@ namespace vilkara::qt {
 class TrainerMenu final : public QObject {
   public:
     // `act` runs a step of input as the window runs every other (clock caught up before, what
-    // changed shown after); `cardAt` gives the picture of the card at a seat (1..5), or none.
+    // changed shown after); `widgetFor` gives a control's widget.
     TrainerMenu(QWidget* window, QMenuBar* bar, QWidget* client, Midend& midend,
                 std::function<void(const std::function<void()>&)> act,
-                std::function<QWidget*(int seat)> cardAt);
+                std::function<QWidget*(ControlId)> widgetFor);
     ~TrainerMenu() override;
 
     QMenu* menu() const { return menu_; }
     QAction* action(const char* name) const;
-    // Frames the cards of the seats in `mask` (bit p: seat p + 1).
-    void markSeats(int mask);
+    // Frames these card pictures, the midend's hint.
+    void markCards(const std::vector<ControlId>& pictures);
     // The dialog on show, if any: top holds, record or strategy table.
     QDialog* dialog() const { return dialog_; }
 
   private:
-    void turn(bool on);
+    void run(const MenuItem& item);
+    void refresh();
     void showLines(const QString& title, const std::vector<std::string>& lines);
     void buildTables();
 
     QWidget* window_;
     Midend& midend_;
     std::function<void(const std::function<void()>&)> act_;
-    std::function<QWidget*(int seat)> cardAt_;
+    std::function<QWidget*(ControlId)> widgetFor_;
     QMenu* menu_ = nullptr;
+    std::vector<std::pair<const MenuItem*, QAction*>> items_;
     std::array<QWidget*, 5> frames_{};
-    int marked_ = 0;
     QPointer<QDialog> dialog_;
 
     std::thread builder_;

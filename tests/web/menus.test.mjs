@@ -1,11 +1,13 @@
 // The menus from the keyboard, the same cases the window plays (tests/conformance/menus.json):
 // F10 opens File, Right moves on to Trainer and Help, and after the case's keys the keyboard must
 // be where the file says, in the same words.
-import { test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import { open, root } from './harness.mjs';
+import { open, root, serve, site } from './harness.mjs';
 import { inEachBrowser } from './fixture.mjs';
 
 const file = JSON.parse(fs.readFileSync(path.join(root, 'tests/conformance/menus.json'), 'utf8'));
@@ -43,4 +45,53 @@ inEachBrowser((shared) => {
       }
     });
   }
+});
+
+// The page's menus are the core's list and nothing else: the site's first screen and script
+// written again by the build's own steps with a command added to the core's Trainer menu (as the
+// window's test adds one) show it, waiting for the trainer, on its key and with its list.
+function siteWithAddedCommand() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vilkara-menus-'));
+  const built = path.join(root, 'build/web/web');
+  const [stage, out] = [path.join(dir, 'stage'), path.join(dir, 'site')];
+  fs.cpSync(site, out, { recursive: true });
+  fs.cpSync(path.join(built, 'stage'), stage, { recursive: true });
+  execFileSync(process.execPath, [
+    path.join(root, 'web/prerender.mjs'), path.join(root, 'web/index.html'), path.join(stage, 'page.min.css'),
+    stage, path.join(built, 'build_time/build_time.mjs'), path.join(out, 'index.html'),
+    path.join(stage, 'machine.json'), path.join(out, 'help.json'), '--test-menu-item',
+  ], { env: { ...process.env, NODE_PATH: '/usr/share/nodejs' } });
+  execFileSync('esbuild', [path.join(stage, 'main.js'), '--bundle', '--format=esm', '--minify',
+    '--log-level=warning', `--outfile=${path.join(out, 'page.js')}`]);
+  return { dir, site: out };
+}
+
+describe('a command added to the core', () => {
+  let added = null;
+  before(() => (added = siteWithAddedCommand()));
+  after(() => fs.rmSync(added.dir, { recursive: true, force: true }));
+  inEachBrowser((shared) => {
+    test('stands in the Trainer menu and runs there', async () => {
+      const server = await serve(added.site);
+      const page = await open(shared.browser, server.url);
+      try {
+        const items = () => page.$$eval('#trainermenu [role^="menuitem"]', (all) => all.map((e) => ({
+          id: e.id, caption: e.firstChild.textContent, key: e.getAttribute('aria-keyshortcuts'),
+          disabled: e.getAttribute('aria-disabled') === 'true' })));
+        const before = await items();
+        assert.deepEqual(before.map((i) => i.id), ['trainerOn', 'trainerHint', 'trainerTop', 'trainerWarn',
+          'trainerRecord', 'trainerTable', 'trainerExtra']);
+        assert.deepEqual(before.at(-1), { id: 'trainerExtra', caption: 'Extra record', key: 'F9', disabled: true });
+        await page.evaluate(() => document.getElementById('trainerOn').click());
+        assert.equal((await items()).at(-1).disabled, false);
+        await page.keyboard.press('F9');
+        assert.equal(await page.$eval('#trainerdialog', (d) => d.open && d.querySelector('h2').textContent),
+                     'Extra record');
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await page.close();
+        await server.close();
+      }
+    });
+  });
 });

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "midend/menus.h"
 #include "midend/status.h"
 #include "ui/card_faces.h"
 #include "window/machine_window.h"
@@ -134,6 +135,37 @@ class TrainerTest : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(text));
         QTest::keyClick(text, Qt::Key_Escape);
         QTRY_VERIFY(!rig.window->trainer()->dialog());
+    }
+
+    // The menu is the core's list: a command added there is built, waits for the trainer and
+    // runs on its key, with nothing written for it here (tests/web/menus.test.mjs does the same on
+    // the page).
+    void aCommandAddedInTheCoreIsBuilt() {
+        MenuItem extra;
+        extra.id = "trainerExtra";
+        extra.caption = "E&xtra record";
+        extra.shortcut = "F9";
+        extra.command = MenuCommand::Record;
+        extra.needsTrainer = true;
+        testing::appendMenuItem("menutrainer", extra);
+        struct Remove {
+            ~Remove() { testing::removeMenuItem("menutrainer", "trainerExtra"); }
+        } remove;
+
+        Rig rig;
+        QAction* added = rig.action("trainerExtra");
+        QVERIFY(added);
+        QCOMPARE(added->text(), QStringLiteral("E&xtra record"));
+        QCOMPARE(added->shortcut(), QKeySequence(Qt::Key_F9));
+        QCOMPARE(rig.window->trainer()->menu()->actions().last(), added);
+        QVERIFY(!added->isEnabled());
+        rig.action("trainerOn")->trigger();
+        QVERIFY(added->isEnabled());
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QDialog* dialog = rig.window->trainer()->dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Extra record"));
     }
 };
 

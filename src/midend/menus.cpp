@@ -1,0 +1,164 @@
+#include "midend/menus.h"
+
+#include "midend/midend.h"
+#include "midend/spoken.h"
+#include "strategy/chart.h"
+
+namespace vilkara {
+
+namespace {
+
+// The captions and shortcuts as the window opens; the captions then follow the reports.
+const frmvl& designMachine() {
+    static const frmvl machine;
+    return machine;
+}
+
+MenuItem command(ControlId id) {
+    const Control& c = designMachine().control(id);
+    MenuItem item;
+    item.id = frmvl::controlName(id);
+    item.caption = c.caption;
+    item.shortcut = c.shortcut;
+    item.control = id;
+    return item;
+}
+
+MenuItem trainer(const char* id, const char* caption, MenuCommand what) {
+    MenuItem item;
+    item.id = id;
+    item.caption = caption;
+    item.command = what;
+    item.needsTrainer = true;
+    return item;
+}
+
+MenuItem help(const char* id, HelpTopic topic) {
+    const HelpPage page = helpPage(topic);
+    MenuItem item;
+    item.id = id;
+    item.caption = page.title;
+    item.shortcut = page.shortcut;
+    item.command = MenuCommand::Help;
+    item.topic = topic;
+    return item;
+}
+
+std::vector<Menu> build() {
+    Menu file{"menufile", "menu", designMachine().menufile.caption, {}};
+    for (ControlId id :
+         {ControlId::menudeal, ControlId::menupause, ControlId::menustop, ControlId::menuexit}) {
+        file.items.push_back(command(id));
+    }
+
+    Menu coach{"menutrainer", "trainermenu", "&Trainer", {}};
+    MenuItem on = trainer("trainerOn", "Trainer &on", MenuCommand::TrainerOn);
+    on.check = MenuCheck::TrainerOn;
+    on.needsTrainer = false;
+    MenuItem hint = trainer("trainerHint", "&Hint", MenuCommand::Hint);
+    hint.shortcut = "H";
+    MenuItem warn = trainer("trainerWarn", "&Warn before a costly draw", MenuCommand::Warn);
+    warn.check = MenuCheck::WarnOn;
+    MenuItem table = trainer("trainerTable", "&Strategy table", MenuCommand::StrategyTable);
+    table.needsTrainer = false;
+    table.separatorBefore = true;
+    coach.items = {on,
+                   hint,
+                   trainer("trainerTop", "&Top holds", MenuCommand::TopHolds),
+                   warn,
+                   trainer("trainerRecord", "&Record", MenuCommand::Record),
+                   table};
+
+    Menu helpMenu{"menuhelp", "helpmenu", "Help", {}};
+    helpMenu.items = {help("helpkeys", HelpTopic::Keys), help("helprules", HelpTopic::Rules),
+                      help("helpabout", HelpTopic::About)};
+    return {file, coach, helpMenu};
+}
+
+std::vector<Menu>& bar() {
+    static std::vector<Menu> menus = build();
+    return menus;
+}
+
+}  // namespace
+
+const std::vector<Menu>& menuBar() {
+    return bar();
+}
+
+const Menu* findMenu(std::string_view id) {
+    for (const Menu& menu : bar()) {
+        if (menu.id == id) return &menu;
+    }
+    return nullptr;
+}
+
+bool menuItemEnabled(const Midend& midend, const MenuItem& item) {
+    return !item.needsTrainer || midend.trainerOn();
+}
+
+bool menuItemChecked(const Midend& midend, const MenuItem& item) {
+    switch (item.check) {
+        case MenuCheck::None:
+            return false;
+        case MenuCheck::TrainerOn:
+            return midend.trainerOn();
+        case MenuCheck::WarnOn:
+            return midend.warnOn();
+    }
+    return false;
+}
+
+MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
+    MenuOutcome out;
+    if (!menuItemEnabled(midend, item)) return out;
+    out.taken = true;
+    const std::string title = spokenCaption(item.caption);
+    switch (item.command) {
+        case MenuCommand::Control:
+            out.taken = item.control && midend.click(*item.control);
+            break;
+        case MenuCommand::TrainerOn:
+            midend.setTrainer(!midend.trainerOn());
+            break;
+        case MenuCommand::Hint:
+            midend.hint();
+            break;
+        case MenuCommand::Warn:
+            midend.setWarn(!midend.warnOn());
+            break;
+        case MenuCommand::TopHolds:
+            out.title = title;
+            out.lines = midend.topHolds(kTopHolds);
+            break;
+        case MenuCommand::Record:
+            out.title = title;
+            out.lines = midend.record();
+            break;
+        case MenuCommand::StrategyTable:
+            out.title = title;
+            out.lines = strategy::strategyTableLines(Trainer::kPolicy);
+            break;
+        case MenuCommand::Help:
+            out.help = item.topic;
+            break;
+    }
+    return out;
+}
+
+namespace testing {
+void appendMenuItem(std::string_view menuId, MenuItem item) {
+    for (Menu& menu : bar()) {
+        if (menu.id == menuId) menu.items.push_back(std::move(item));
+    }
+}
+
+void removeMenuItem(std::string_view menuId, std::string_view itemId) {
+    for (Menu& menu : bar()) {
+        if (menu.id == menuId)
+            std::erase_if(menu.items, [itemId](const MenuItem& item) { return item.id == itemId; });
+    }
+}
+}  // namespace testing
+
+}  // namespace vilkara

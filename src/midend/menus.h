@@ -1,0 +1,83 @@
+#pragma once
+
+// The menu bar both front ends build: File, Trainer and Help, each command with its id, caption
+// (its access key marked with '&'), shortcut, check mark and whether it needs the trainer on,
+// and what it does. A front end makes the widgets or elements, hands a chosen command to
+// runMenuItem and shows what comes back; it decides nothing of its own.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/controls.h"
+#include "midend/help.h"
+
+namespace vilkara {
+
+class Midend;
+
+enum class MenuCommand : std::uint8_t {
+    Control,  // one of the machine's own menu commands (File's), clicked as the machine has it
+    TrainerOn,
+    Hint,
+    TopHolds,
+    Warn,
+    Record,
+    StrategyTable,
+    Help,  // opens a help page
+};
+
+// Where a checkable command's mark is read from.
+enum class MenuCheck : std::uint8_t { None, TrainerOn, WarnOn };
+
+struct MenuItem {
+    std::string id;        // the widget's object name, the element's id
+    std::string caption;   // "&Hint"; File's commands take theirs from the machine's reports
+    std::string shortcut;  // "F2", "H"; empty for none
+    MenuCommand command = MenuCommand::Control;
+    std::optional<ControlId> control;  // MenuCommand::Control
+    std::optional<HelpTopic> topic;    // MenuCommand::Help
+    MenuCheck check = MenuCheck::None;
+    bool needsTrainer = false;
+    bool separatorBefore = false;
+};
+
+struct Menu {
+    std::string id;      // the title's id: "menufile", "menutrainer", "menuhelp"
+    std::string listId;  // the page's list of commands: "menu", "trainermenu", "helpmenu"
+    std::string title;   // with its access key marked, as the window shows it
+    std::vector<MenuItem> items;
+};
+
+// The bar, left to right.
+const std::vector<Menu>& menuBar();
+// The menu whose title has this id, or null.
+const Menu* findMenu(std::string_view id);
+
+// How many holds the Top holds list shows.
+inline constexpr int kTopHolds = 8;
+
+// Whether a command can be chosen now and whether its mark is set, as the midend has them.
+// File's commands follow their controls' reports instead.
+bool menuItemEnabled(const Midend& midend, const MenuItem& item);
+bool menuItemChecked(const Midend& midend, const MenuItem& item);
+
+// What a command leaves for the front end to show: lines in a dialog titled with the command's
+// caption, a help page, or nothing beyond what the midend's next changes say.
+struct MenuOutcome {
+    std::string title;
+    std::optional<std::vector<std::string>> lines;
+    std::optional<HelpTopic> help;
+    bool taken = false;
+};
+MenuOutcome runMenuItem(Midend& midend, const MenuItem& item);
+
+namespace testing {
+// Appends a command to a menu of the bar, for a test that every front end builds it from here;
+// call it before any front end is built.
+void appendMenuItem(std::string_view menuId, MenuItem item);
+// Takes it off again.
+void removeMenuItem(std::string_view menuId, std::string_view itemId);
+}  // namespace testing
+
+}  // namespace vilkara
