@@ -75,6 +75,7 @@ void EventRecord::step(const Readings& before, const Readings& after,
     if (changed || command) {
         note_.clear();
         whole_ = false;
+        refusal_ = false;
         event_ = eventOf(before, after, command);
         if (event_.kind == Kind::CallWon || event_.kind == Kind::CallLost) {
             callWon_ = event_.kind == Kind::CallWon;
@@ -93,6 +94,12 @@ void EventRecord::step(const Readings& before, const Readings& after,
 void EventRecord::note(std::string sentence, bool whole) {
     note_ = std::move(sentence);
     whole_ = whole;
+    refusal_ = false;
+}
+
+void EventRecord::refusal(std::string why) {
+    note(std::move(why));
+    refusal_ = true;
 }
 
 }  // namespace vilkara

@@ -45,10 +45,14 @@ class EventRecord {
     // A sentence put before the status until the machine next changes; `whole` puts it in place
     // of the status instead.
     void note(std::string sentence, bool whole = false);
+    // Why an input did nothing: it stands in place of what the last step did, which the player
+    // has heard already, so the line stays short enough for the window's width.
+    void refusal(std::string why);
 
     const Event& last() const { return event_; }
     const std::string& noteText() const { return note_; }
     bool noteIsWhole() const { return whole_; }
+    bool noteIsRefusal() const { return refusal_; }
     // Whether the last call won, while its card is on show.
     bool callWon() const { return callWon_; }
 
@@ -56,6 +60,7 @@ class EventRecord {
     Event event_;
     std::string note_;
     bool whole_ = false;
+    bool refusal_ = false;
     bool callWon_ = false;
 };
 

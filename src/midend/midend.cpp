@@ -123,7 +123,7 @@ void Midend::advanceTo(std::int64_t t) {
 // does not hear it twice.
 void Midend::refuse(std::string why) {
     if (why.empty()) return;
-    record_.note(std::move(why));
+    record_.refusal(std::move(why));
     settle();
 }
 

@@ -145,6 +145,11 @@ std::string euroText(Currency amount) {
 
 std::string statusLine(const frmvl& m, const Readings& r, const EventRecord& record) {
     if (record.noteIsWhole()) return record.noteText();
+    if (record.noteIsRefusal()) {
+        // The game's end is the one thing the line keeps saying while it stands.
+        const std::string over = r.phase == Phase::GameOver ? "Game over" : "";
+        return joined({record.noteText(), over, standingAndNext(m, r, record.last())}, ". ");
+    }
     return joined(
         {record.noteText(), whatHappened(record.last(), r), standingAndNext(m, r, record.last())},
         ". ");

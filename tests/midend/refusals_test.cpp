@@ -183,7 +183,14 @@ TEST_F(Refusals, EveryInputInEveryPhaseActsOrSaysWhyAndChangesNothing) {
                 EXPECT_FALSE(*took);
                 EXPECT_TRUE(snapshot(mid()) == before) << "the refusal changed the machine";
                 EXPECT_EQ(mid().events().noteText(), expected);
-                EXPECT_EQ(mid().status(), expected + ". " + statusBefore);
+                // The reason stands in place of what the last step did, which was said already;
+                // where the player stands and what comes next follow it as they stood.
+                const std::string status = mid().status();
+                const std::size_t cut = statusBefore.rfind(". ");
+                const std::string standing =
+                    cut == std::string::npos ? statusBefore : statusBefore.substr(cut + 2);
+                EXPECT_TRUE(status.starts_with(expected + ". ") && status.ends_with(standing))
+                    << status << " after " << statusBefore;
                 // Given again it leaves the status line as it is, so nothing is said twice.
                 const std::string said = mid().status();
                 EXPECT_FALSE(*give(input));

@@ -267,8 +267,8 @@ TEST_F(Status, SaysWhatHappenedWhereThePlayerStandsAndWhatComesNext) {
              holdWhole(kThreeAces);
              mid().press(Key::F12);
          },
-         "Pause is off while a win waits. Three of a kind. Credits 1,80 \u20ac: Pay takes the "
-         "0,40 \u20ac win, Double gambles it"},
+         "Pause is off while a win waits. Credits 1,80 \u20ac: Pay takes the 0,40 \u20ac win, "
+         "Double gambles it"},
         {"F12 with the card face down",
          [&] {
              newGame();
@@ -288,9 +288,8 @@ TEST_F(Status, SaysWhatHappenedWhereThePlayerStandsAndWhatComesNext) {
              click(Id::cmdvoitto);
              mid().press(Key::F12);
          },
-         "Pause is off now, Bet turns it back on. Pay took 0,40 \u20ac. Credits 2,20 \u20ac: Deal "
-         "plays a hand at 0,20 \u20ac, Bet changes the stake, Pay again returns 2,20 \u20ac to the "
-         "wallet"},
+         "Pause is off now, Bet turns it back on. Credits 2,20 \u20ac: Deal plays a hand at "
+         "0,20 \u20ac, Bet changes the stake, Pay again returns 2,20 \u20ac to the wallet"},
         {"F12 with too little for Bet",
          [&] {
              newGame();
@@ -298,8 +297,8 @@ TEST_F(Status, SaysWhatHappenedWhereThePlayerStandsAndWhatComesNext) {
              holdWhole(kNothing);  // 0.30 left: Deal but no Bet, and Pause stays off
              mid().press(Key::F12);
          },
-         "Pause is off now, a hand that ends with no win waiting turns it back on. No win. "
-         "Credits 0,30 \u20ac: Deal plays a hand at 0,20 \u20ac"},
+         "Pause is off now, a hand that ends with no win waiting turns it back on. Credits "
+         "0,30 \u20ac: Deal plays a hand at 0,20 \u20ac"},
         {"F12 before the first game", [&] { mid().press(Key::F12); },
          "Pause needs a game in play. F2 starts a new game"},
         {"the refusal gives way at the next change",

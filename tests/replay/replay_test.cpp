@@ -139,7 +139,7 @@ TEST(Replay, PlaysTwoForcedHandsFromCoinsToCashingOut) {
     // Deal is disabled with no credits: the refused click changes nothing in the machine, and
     // the status line says why.
     json refused = out.state(1);
-    EXPECT_EQ(refused["status"], "Deal needs credits. New game. Wallet 10,00 \u20ac: Drop a coin");
+    EXPECT_EQ(refused["status"], "Deal needs credits. Wallet 10,00 \u20ac: Drop a coin");
     refused["status"] = newGame["status"];
     EXPECT_EQ(refused, newGame);
 
