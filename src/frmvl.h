@@ -11,28 +11,11 @@
 #include <string_view>
 
 #include "form/controls.h"
+#include "form/variables.h"
 #include "state/currency.h"
 #include "state/random.h"
 
 namespace vilkara {
-
-// The form's variables, as one value that compares with ==: a machine before and after a refused
-// click, or two machines given the same input, are equal exactly when these and the controls are.
-struct Variables {
-    Currency wallet, winnings, credits, bet;
-    std::array<std::int16_t, 11> hand{};  // 1..5 positions, 6..10 replacement slots
-    std::array<std::int16_t, 6> ranks{}, suits{}, sortedranks{}, sortedsuits{};
-    std::int16_t handclass = 0;
-    std::int16_t cardleft = 0;
-    // Empty until the first New Game. Wider than 16 bits: it keeps falling while a hand waits
-    // in its locking step, and may do so for weeks.
-    std::optional<std::int64_t> minutes;
-    std::int16_t seconds = 0;
-    std::int16_t paused = 0;
-    std::int16_t resumeplay = 0;
-
-    bool operator==(const Variables&) const = default;
-};
 
 // Scratch counters shared by the looping procedures; no value means anything between events, so
 // they stay out of the comparable variables. They count seats and cards, so a plain int indexes
@@ -61,8 +44,7 @@ class frmvl : public Variables, public ScratchCounters {
     void advance(std::int64_t ms);
     void advanceTo(std::int64_t t);
     std::int64_t now() const { return now_; }
-    // About 146 million years of virtual milliseconds.
-    static constexpr std::int64_t kClockEnd = std::numeric_limits<std::int64_t>::max() / 2;
+    static constexpr std::int64_t kClockEnd = vilkara::kClockEnd;
     // When the next timer that changes something is due (Timer9's stirring never needs a wake-up).
     std::optional<std::int64_t> nextDue() const;
     // Values the generator has given since program start, Timer9's included.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "form/design.h"
 #include "midend/help.h"
 #include "midend/json/state_json.h"
 #include "midend/menus.h"
@@ -17,7 +18,6 @@
 #include "midend/spoken.h"
 #include "strategy/chart.h"
 #include "strategy/worth_text.h"
-#include "ui/card_faces.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -26,16 +26,11 @@ using nlohmann::json;
 using vilkara::Control;
 using vilkara::ControlId;
 using vilkara::ControlKind;
-using vilkara::frmvl;
 using vilkara::Midend;
 
 Midend& midend() {
     static Midend m;
     return m;
-}
-
-const frmvl& machine() {
-    return midend().machine();
 }
 
 // The text handed out by the last call; valid until the next one.
@@ -137,9 +132,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* vk_inventory() {
     json all = json::array();
     for (const ControlId id : vilkara::kAllControls) {
-        const Control& c = machine().control(id);
+        const Control& c = midend().control(id);
         json item = {
-            {"name", frmvl::controlName(id)},
+            {"name", vilkara::controlName(id)},
             {"kind", kindName(c.kind)},
             {"top", c.top},
             {"width", c.width},
@@ -184,7 +179,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_changes() {
     if (changes.hintChanged) {
         // The card pictures at the hinted seats, for the page to mark.
         json cards = json::array();
-        for (const ControlId id : vilkara::picturesAtSeats(machine(), changes.hint)) {
+        for (const ControlId id : midend().hintPictures()) {
             cards.push_back(static_cast<int>(id));
         }
         out["hint"] = std::move(cards);
@@ -201,8 +196,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_changes() {
 EMSCRIPTEN_KEEPALIVE int vk_click(int index) {
     if (index < 0 || index >= vilkara::kControlCount) return 0;
     const auto id = static_cast<ControlId>(index);
-    if (vilkara::kCardPictures.contains(id)) return midend().clickCard(id) ? 1 : 0;
-    return midend().click(id) ? 1 : 0;
+    return midend().clickControl(id) ? 1 : 0;
 }
 
 // A letter or digit, with or without Alt: 1 when some button has it as its access key (the page
@@ -230,11 +224,11 @@ EMSCRIPTEN_KEEPALIVE void vk_focused(int index) {
 
 // Times are whole milliseconds since the machine started; JavaScript numbers hold them exactly.
 EMSCRIPTEN_KEEPALIVE void vk_advance_to(double t) {
-    if (t > static_cast<double>(machine().now())) midend().advanceTo(static_cast<std::int64_t>(t));
+    if (t > static_cast<double>(midend().now())) midend().advanceTo(static_cast<std::int64_t>(t));
 }
 
 EMSCRIPTEN_KEEPALIVE double vk_now() {
-    return static_cast<double>(machine().now());
+    return static_cast<double>(midend().now());
 }
 
 // When the next timer that changes something is due; -1 while none is.
@@ -314,7 +308,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vk_help() {
     }
     json tips = json::object();
     for (const ControlId id : vilkara::kButtons) {
-        tips[std::string(frmvl::controlName(id))] = vilkara::toolTip(id);
+        tips[std::string(vilkara::controlName(id))] = vilkara::toolTip(id);
     }
     return hand({{"pages", std::move(pages)}, {"tooltips", std::move(tips)}});
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,10 @@ struct Timer {
         return a.interval == b.interval && a.enabled == b.enabled && (!a.enabled || a.due == b.due);
     }
 };
+
+// Where the virtual clock must stop, so every timer's next due time still fits in 64 bits: about
+// 146 million years of virtual milliseconds.
+inline constexpr std::int64_t kClockEnd = std::numeric_limits<std::int64_t>::max() / 2;
 
 // clang-format off
 // Every control of the window, in the order the front end stacks them (later ones on top:

@@ -179,4 +179,15 @@ const std::array<Control, kControlCount>& designControls() {
     return design;
 }
 
+std::string_view controlName(ControlId id) {
+    return kControlNames[static_cast<std::size_t>(id)];
+}
+
+std::optional<ControlId> findControl(std::string_view name) {
+    for (std::size_t c = 0; c < kControlNames.size(); ++c) {
+        if (kControlNames[c] == name) return static_cast<ControlId>(c);
+    }
+    return std::nullopt;
+}
+
 }  // namespace vilkara

@@ -51,14 +51,11 @@ const Timer& frmvl::timer(int number) const {
 }
 
 std::string_view frmvl::controlName(ControlId id) {
-    return kControlNames[static_cast<std::size_t>(id)];
+    return vilkara::controlName(id);
 }
 
 std::optional<ControlId> frmvl::findControl(std::string_view name) {
-    for (std::size_t c = 0; c < kControlNames.size(); ++c) {
-        if (kControlNames[c] == name) return static_cast<ControlId>(c);
-    }
-    return std::nullopt;
+    return vilkara::findControl(name);
 }
 
 }  // namespace vilkara

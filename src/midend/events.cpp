@@ -8,10 +8,6 @@ namespace {
 
 using Kind = Event::Kind;
 
-bool inPlay(Phase phase) {
-    return phase != Phase::NoGame && phase != Phase::GameOver;
-}
-
 // The clock ticks every second; only what a player would call a change counts.
 bool sameApartFromClock(const Readings& before, const Readings& after) {
     Readings was = before;
@@ -21,46 +17,47 @@ bool sameApartFromClock(const Readings& before, const Readings& after) {
     return was == after;
 }
 
-// Told from the amounts and the phase, so a test that drives the machine directly is told the
-// same as a player; the command decides only what the amounts cannot (F2 at 15:00, Stop).
-Event eventOf(const Readings& before, const Readings& after, std::optional<ControlId> command) {
-    const bool restarted =
-        after.phase != Phase::NoGame &&
-        (before.phase == Phase::NoGame || secondsLeft(after) > secondsLeft(before));
-    if (command == ControlId::menudeal || restarted) {
-        if (!inPlay(before.phase)) return {Kind::NewGame, {}};
-        return {Kind::NewGame, before.wallet + before.credits + before.winnings};
+// The one event of a step the status sentence tells: how a game began or ended first, then the
+// money that moved.
+Event eventOf(const std::vector<game::Event>& events) {
+    const auto find = [&events](game::Event::Kind kind) -> const game::Event* {
+        for (const game::Event& e : events) {
+            if (e.kind == kind) return &e;
+        }
+        return nullptr;
+    };
+    using G = game::Event::Kind;
+    if (const auto* e = find(G::NewGame)) return {Kind::NewGame, e->amount};
+    if (const auto* e = find(G::GameOver)) {
+        switch (e->ending) {
+            case game::Ending::Time:
+                return {Kind::EndedByTime, {}};
+            case game::Ending::Stop:
+                return {Kind::EndedByStop, {}};
+            case game::Ending::NoMoney:
+                return {Kind::EndedWithNoMoney, {}};
+        }
     }
-    if (after.phase == Phase::GameOver && before.phase != Phase::GameOver) {
-        if (command == ControlId::menustop) return {Kind::EndedByStop, {}};
-        if (after.leaving == Currency{}) return {Kind::EndedWithNoMoney, {}};
-        return {after.timeUp ? Kind::EndedByTime : Kind::EndedByStop, {}};
+    // A win is told with its amount only when it went straight into the credits; a waiting win
+    // is on show already.
+    if (const auto* e = find(G::HandEnded)) {
+        return {Kind::HandEnded, e->credited ? e->amount : Currency{}};
     }
-    if (before.phase == Phase::Locking && after.phase != Phase::Locking && after.cardsOnShow == 5) {
-        const bool credited = after.litRow != 0 && after.winnings == Currency{};
-        return {Kind::HandEnded, credited ? after.credits - before.credits : Currency{}};
+    if (const auto* e = find(G::CallWon)) {
+        return {Kind::CallWon, e->credited ? e->amount : Currency{}};
     }
-    if (before.phase == Phase::CallWaiting && after.phase != Phase::CallWaiting &&
-        after.callCard != 0) {
-        // A won call keeps the win waiting or, at 10 euros, puts it into the credits; a lost one
-        // does neither, whatever the credits already hold.
-        if (after.winnings > Currency{}) return {Kind::CallWon, {}};
-        if (after.credits > before.credits) return {Kind::CallWon, after.credits - before.credits};
-        return {Kind::CallLost, before.winnings};
-    }
-    if (before.winnings > Currency{} && after.winnings == Currency{} &&
-        after.credits == before.credits + before.winnings) {
-        return {Kind::Collected, before.winnings};
-    }
-    if (before.credits > Currency{} && after.credits == Currency{} &&
-        after.wallet == before.wallet + before.credits) {
-        return {Kind::CashedOut, before.credits};
-    }
-    if (after.wallet < before.wallet &&
-        after.credits - before.credits == before.wallet - after.wallet) {
-        return {Kind::Coin, before.wallet - after.wallet};
-    }
+    if (const auto* e = find(G::CallLost)) return {Kind::CallLost, e->amount};
+    if (const auto* e = find(G::Collected)) return {Kind::Collected, e->amount};
+    if (const auto* e = find(G::CashedOut)) return {Kind::CashedOut, e->amount};
+    if (const auto* e = find(G::CoinIn)) return {Kind::Coin, e->amount};
     return {};
+}
+
+bool told(const std::vector<game::Event>& events, game::Event::Kind kind) {
+    for (const game::Event& e : events) {
+        if (e.kind == kind) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -69,24 +66,22 @@ std::int64_t secondsLeft(const Readings& r) {
     return r.timeUp ? 0 : r.minutes * 60 + r.seconds;
 }
 
-void EventRecord::step(const Readings& before, const Readings& after,
-                       std::optional<ControlId> command) {
-    const bool changed = !sameApartFromClock(before, after);
-    if (changed || command) {
+void EventRecord::step(const Readings& before, const Readings& after, bool command,
+                       const std::vector<game::Event>& events) {
+    if (!sameApartFromClock(before, after) || command) {
         note_.clear();
         whole_ = false;
         refusal_ = false;
-        event_ = eventOf(before, after, command);
+        event_ = eventOf(events);
         if (event_.kind == Kind::CallWon || event_.kind == Kind::CallLost) {
             callWon_ = event_.kind == Kind::CallWon;
         }
     }
-    if (command && kCoinButtons.contains(*command) && !changed) {
+    if (told(events, game::Event::Kind::CoinRefused))
         note("The wallet has too little for that coin");
-    }
-    constexpr std::int64_t kLastMinute = 60;
-    if (inPlay(after.phase) && !after.timeUp && secondsLeft(before) > kLastMinute &&
-        secondsLeft(after) <= kLastMinute) {
+    // Not when the same step ended the game: its end is what the player hears.
+    const bool inPlay = after.phase != Phase::NoGame && after.phase != Phase::GameOver;
+    if (told(events, game::Event::Kind::OneMinuteLeft) && inPlay && !after.timeUp) {
         note("One minute left");
     }
 }

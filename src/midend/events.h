@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "frmvl.h"
+#include "game/game.h"
 #include "midend/readings.h"
 #include "state/currency.h"
 
@@ -37,10 +38,11 @@ struct Event {
 
 class EventRecord {
   public:
-    // After every step: the readings before and after it, and the command the machine took in
-    // it, if the step was one. A step that changes nothing but the clock keeps the last event and
-    // note.
-    void step(const Readings& before, const Readings& after, std::optional<ControlId> command);
+    // After every step: the readings before and after it, whether the game took a command in it,
+    // and the events the step returned. A step that changes nothing but the clock keeps the last
+    // event and note.
+    void step(const Readings& before, const Readings& after, bool command,
+              const std::vector<game::Event>& events);
 
     // A sentence put before the status until the machine next changes; `whole` puts it in place
     // of the status instead.

@@ -7,7 +7,8 @@
 
 #include "cards/card.h"
 #include "cards/pay_table.h"
-#include "frmvl.h"
+#include "form/design.h"
+#include "game/game.h"
 #include "midend/spoken.h"
 #include "midend/status.h"
 #include "state/numbertext.h"
@@ -25,10 +26,10 @@ namespace {
 constexpr const char* kRulesKey = "F1";
 
 // The window as it opens, and as New Game leaves it: the captions, access keys and shortcuts the
-// help names, and the wallet and clock a game starts with, are read from the machine itself.
-const frmvl& designMachine() {
-    static const frmvl machine;
-    return machine;
+// help names, and the wallet and clock a game starts with, are read from the design and the game
+// itself.
+const Control& designed(ControlId id) {
+    return designControls()[static_cast<std::size_t>(id)];
 }
 
 struct GameStart {
@@ -37,23 +38,22 @@ struct GameStart {
 };
 GameStart gameStart() {
     static const GameStart start = [] {
-        frmvl machine;
-        machine.click(ControlId::menudeal);
-        return GameStart{machine.wallet, machine.minutes.value_or(0)};
+        const game::Game g = game::click(game::Game::start(), ControlId::menudeal).game;
+        return GameStart{g.wallet, g.clock.minutes.value_or(0)};
     }();
     return start;
 }
 
 std::string caption(ControlId id) {
-    return spokenCaption(designMachine().control(id).caption);
+    return spokenCaption(designed(id).caption);
 }
 
 std::string shortcut(ControlId id) {
-    return designMachine().control(id).shortcut;
+    return designed(id).shortcut;
 }
 
 std::string keyOf(ControlId id) {
-    const char key = accessKeyOf(designMachine().control(id).caption);
+    const char key = accessKeyOf(designed(id).caption);
     if (key >= 'a' && key <= 'z') return std::string(1, static_cast<char>(key - 'a' + 'A'));
     return key ? std::string(1, key) : std::string();
 }
@@ -258,7 +258,7 @@ HelpPage rulesPage() {
         coins.push_back(c);
     }
     const std::string bet = caption(ControlId::cmdpanos);
-    const std::string eur = designMachine().control(kPayEuros[0]).caption;
+    const std::string eur = designed(kPayEuros[0]).caption;
     const Currency sample = kLowestStake * kMultiplier[7];
     const std::string sampleCaption(payCaptions(kLowestStake).value()[6]);
 
@@ -341,7 +341,7 @@ HelpPage aboutPage() {
         {
             {"Vilkara " + programVersion(),
              {"A coin-operated joker-poker machine, played with play money.",
-              designMachine().Label1.caption + ".",
+              designed(ControlId::Label1).caption + ".",
               "Vilkara is free software: you can redistribute it and change it under the GNU "
               "General Public License, version 3 or later (GPL-3.0-or-later). There is no "
               "warranty.",
@@ -413,7 +413,7 @@ std::string payTableLine(int row) {
 
 std::string toolTip(ControlId id) {
     using Id = ControlId;
-    if (designMachine().control(id).kind != ControlKind::Button) return {};
+    if (designed(id).kind != ControlKind::Button) return {};
     // Short, as a screen reader says it after the name at every focus; only what a caption
     // leaves unsaid: Pay's two meanings, the calls' ranks, the second Deal's draw.
     static constexpr std::array<std::pair<Id, const char*>, 6> kUnsaid = {{

@@ -1,5 +1,6 @@
 #include "midend/menus.h"
 
+#include "form/design.h"
 #include "midend/midend.h"
 #include "midend/spoken.h"
 #include "strategy/chart.h"
@@ -9,15 +10,14 @@ namespace vilkara {
 namespace {
 
 // The captions and shortcuts as the window opens; the captions then follow the reports.
-const frmvl& designMachine() {
-    static const frmvl machine;
-    return machine;
+const Control& designed(ControlId id) {
+    return designControls()[static_cast<std::size_t>(id)];
 }
 
 MenuItem command(ControlId id) {
-    const Control& c = designMachine().control(id);
+    const Control& c = designed(id);
     MenuItem item;
-    item.id = frmvl::controlName(id);
+    item.id = controlName(id);
     item.caption = c.caption;
     item.shortcut = c.shortcut;
     item.control = id;
@@ -45,7 +45,7 @@ MenuItem help(const char* id, HelpTopic topic) {
 }
 
 std::vector<Menu> build() {
-    Menu file{"menufile", "menu", designMachine().menufile.caption, {}};
+    Menu file{"menufile", "menu", designed(ControlId::menufile).caption, {}};
     for (ControlId id :
          {ControlId::menudeal, ControlId::menupause, ControlId::menustop, ControlId::menuexit}) {
         file.items.push_back(command(id));
@@ -56,7 +56,8 @@ std::vector<Menu> build() {
     on.check = MenuCheck::TrainerOn;
     on.needsTrainer = false;
     MenuItem hint = trainer("trainerHint", "&Hint", MenuCommand::Hint);
-    hint.shortcut = "H";
+    // Built, then moved in: GCC 12 at -O3 warns falsely (-Wrestrict) on assigning a short literal.
+    hint.shortcut = std::string(1, 'H');
     MenuItem warn = trainer("trainerWarn", "&Warn before a costly draw", MenuCommand::Warn);
     warn.check = MenuCheck::WarnOn;
     MenuItem table = trainer("trainerTable", "&Strategy table", MenuCommand::StrategyTable);

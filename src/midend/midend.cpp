@@ -3,76 +3,79 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/form.h"
 #include "midend/colours.h"
 #include "midend/spoken.h"
 #include "midend/status.h"
-#include "ui/card_faces.h"
 
 namespace vilkara {
 
-Midend::Midend(std::unique_ptr<RandomSource> random) : machine_(std::move(random)) {
-    readings_ = read(machine_);
-    status_ = statusLine(machine_, readings_, record_);
+Midend::Midend(game::Generator random)
+    : game_(game::Game::start(std::move(random))), form_(game::draw(game_)) {
+    readings_ = read(game_);
+    status_ = statusLine(shown(), readings_, record_);
 }
 
 // ---- Input ---------------------------------------------------------------------------------
 
 bool Midend::click(ControlId id) {
-    settle();
     // The draw, however it is asked for, passes the trainer first: a costly hold may wait for a
     // second press.
-    if (id == ControlId::cmdjako2 && machine_.accepts(id) &&
-        trainer_.holdBackDraw(machine_, readings_)) {
-        settle();
+    if (id == ControlId::cmdjako2 && accepts(id) && trainer_.holdBackDraw(shown(), readings_)) {
+        settle(readings_);
         return true;
     }
-    command_ = id;
-    const bool ran = machine_.click(id);
-    if (!ran) {
-        command_.reset();
-        refuse(clickRefused(machine_, readings_, id));
+    game::Outcome out = game::click(std::move(game_), id);
+    if (!out.handled) {
+        // Only the generator moved (the stirring caught up); the form shows nothing of it.
+        game_ = std::move(out.game);
+        refuse(clickRefused(shown(), readings_, id));
         return false;
     }
-    settle();
+    apply(std::move(out), true);
     return true;
 }
 
 bool Midend::clickCard(ControlId picture) {
-    settle();
-    const std::optional<int> seat = seatOf(machine_, picture);
+    const std::optional<int> seat = seatOf(game_, picture);
     if (!seat) return false;
     // A card locks as its seat's Lock button would, and says why not as that button does.
     const ControlId lock = kLockButtons.number(*seat);
-    if (!machine_.click(lock)) {
-        refuse(clickRefused(machine_, readings_, lock));
+    game::Outcome out = game::click(std::move(game_), lock);
+    if (!out.handled) {
+        game_ = std::move(out.game);
+        refuse(clickRefused(shown(), readings_, lock));
         return false;
     }
-    settle();
+    apply(std::move(out), true);
     return true;
+}
+
+bool Midend::clickControl(ControlId id) {
+    return kCardPictures.contains(id) ? clickCard(id) : click(id);
 }
 
 bool Midend::isAccessKey(char key) const {
     if (key >= 'A' && key <= 'Z') key = static_cast<char>(key - 'A' + 'a');
     for (const ControlId id : kButtons) {
-        if (accessKeyOf(machine_.control(id).caption) == key) return true;
+        if (accessKeyOf(control(id).caption) == key) return true;
     }
     return false;
 }
 
 bool Midend::accessKey(char key, bool repeat) {
     if (key >= 'A' && key <= 'Z') key = static_cast<char>(key - 'A' + 'a');
-    settle();
     // A held key is one press: it must not deal hand after hand.
     if (repeat) return false;
     std::vector<ControlId> usable;
     for (const ControlId id : kButtons) {
-        if (accessKeyOf(machine_.control(id).caption) == key && machine_.accepts(id)) {
+        if (accessKeyOf(control(id).caption) == key && accepts(id)) {
             usable.push_back(id);
         }
     }
     if (usable.empty()) {
-        if (const std::optional<ControlId> owner = refusedKeyOwner(machine_, readings_, key)) {
-            refuse(clickRefused(machine_, readings_, *owner));
+        if (const std::optional<ControlId> owner = refusedKeyOwner(shown(), readings_, key)) {
+            refuse(clickRefused(shown(), readings_, *owner));
         }
         return false;
     }
@@ -84,13 +87,12 @@ bool Midend::accessKey(char key, bool repeat) {
 }
 
 bool Midend::press(Key key, bool repeat) {
-    settle();
     if (repeat) return false;
     switch (key) {
         case Key::Space:
         case Key::Enter:
             if (focus_) return click(*focus_);
-            refuse(pressRefused(machine_, readings_));
+            refuse(pressRefused(shown(), readings_));
             return false;
         case Key::F2:
             return click(ControlId::menudeal);
@@ -98,24 +100,21 @@ bool Midend::press(Key key, bool repeat) {
             return click(ControlId::menupause);
         case Key::F5:
             record_.note(whereYouStand(readings_), /*whole=*/true);
-            status_ = statusLine(machine_, readings_, record_);
+            status_ = statusLine(shown(), readings_, record_);
             return true;
     }
     return false;
 }
 
 void Midend::playerFocused(std::optional<ControlId> id) {
-    settle();
     if (id && !kButtons.contains(*id)) id.reset();
     focus_ = id;
     place_.reset();
-    settle();
+    settle(readings_);
 }
 
 void Midend::advanceTo(std::int64_t t) {
-    settle();
-    if (t > machine_.now()) machine_.advanceTo(t);
-    settle();
+    if (t > game_.now) apply(game::advanceTo(std::move(game_), t), false);
 }
 
 // An input the machine does not take changes nothing in it: it only says why, until the machine
@@ -124,66 +123,77 @@ void Midend::advanceTo(std::int64_t t) {
 void Midend::refuse(std::string why) {
     if (why.empty()) return;
     record_.refusal(std::move(why));
-    settle();
+    settle(readings_);
 }
 
 // ---- Settling ------------------------------------------------------------------------------
 
-void Midend::settle() {
+void Midend::apply(game::Outcome out, bool command) {
+    game_ = std::move(out.game);
+    game::draw(game_, form_);
     const Readings before = readings_;
-    readings_ = read(machine_);
-    record_.step(before, readings_, std::exchange(command_, std::nullopt));
+    readings_ = read(game_);
+    record_.step(before, readings_, command, out.events);
+    settle(before);
+}
+
+void Midend::settle(const Readings& before) {
     readings_.callWon = record_.callWon();
     applyFocusRule();
     trainer_.observe(before, readings_);
-    status_ = trainer_.amend(statusLine(machine_, readings_, record_), readings_);
+    status_ = trainer_.amend(statusLine(shown(), readings_, record_), readings_);
 }
 
 // ---- The trainer ---------------------------------------------------------------------------
 
 void Midend::setTables(const strategy::DrawTables* tables) {
     trainer_.setTables(tables);
-    settle();
+    settle(readings_);
 }
 
 void Midend::setAnswering() {
     trainer_.setAnswering();
-    settle();
+    settle(readings_);
 }
 
 void Midend::answer(const Trainer::Question& q, const strategy::DealWorth& worth) {
     trainer_.provide(q, worth);
-    settle();
+    settle(readings_);
 }
 
 void Midend::setTrainer(bool on) {
-    settle();
     trainer_.setOn(on);
-    settle();
+    settle(readings_);
 }
 
 void Midend::setWarn(bool warn) {
-    settle();
     trainer_.setWarn(warn);
-    settle();
+    settle(readings_);
 }
 
 std::string Midend::hint() {
-    settle();
-    std::string said = trainer_.hint(machine_, readings_);
-    settle();
+    std::string said = trainer_.hint(shown(), readings_);
+    settle(readings_);
     return said;
 }
 
 std::vector<std::string> Midend::topHolds(int n) {
-    settle();
-    return trainer_.topHolds(machine_, readings_, n);
+    return trainer_.topHolds(shown(), readings_, n);
+}
+
+std::vector<ControlId> Midend::hintPictures() const {
+    return picturesAtSeats(game_, trainer_.hintMask());
 }
 
 namespace {
 
-bool samePlace(const Control& a, const Control& b) {
-    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+// The buttons that stand in one place by turns: the second Deal in the first one's place during
+// a hand, and the first back after it. Every other button stands only for itself (a Lock button
+// for itself at the next hand).
+std::optional<ControlId> standIn(ControlId id) {
+    if (id == ControlId::cmdjako) return ControlId::cmdjako2;
+    if (id == ControlId::cmdjako2) return ControlId::cmdjako;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -194,30 +204,30 @@ bool samePlace(const Control& a, const Control& b) {
 // moves money, changes the stake or gambles: after such a button the focus rests on the machine.
 void Midend::applyFocusRule() {
     if (readings_.phase == Phase::NoGame || readings_.phase == Phase::GameOver) place_.reset();
-    if (focus_ && !machine_.accepts(*focus_)) {
+    if (focus_ && !accepts(*focus_)) {
         place_ = focus_;
         focus_.reset();
     }
     if (focus_ || !place_) return;
-    const Control& spot = machine_.control(*place_);
+    // Of the buttons for that place, the one on show; the one that takes clicks if both are.
     std::optional<ControlId> standing;
-    for (const ControlId id : kButtons) {
-        const Control& c = machine_.control(id);
-        if (c.visible && samePlace(c, spot)) standing = id;
-        if (standing && machine_.accepts(*standing)) break;
+    for (const std::optional<ControlId> id :
+         {std::optional<ControlId>(*place_), standIn(*place_)}) {
+        if (!id || !control(*id).visible) continue;
+        if (!standing || accepts(*id)) standing = id;
     }
     if (!standing || takesFocusOnlyFromPlayer(*standing)) {
         place_.reset();
         return;
     }
-    if (machine_.accepts(*standing)) {
+    if (accepts(*standing)) {
         focus_ = standing;
         place_.reset();
     }
 }
 
 ControlView Midend::viewOf(ControlId id) const {
-    const Control& c = machine_.control(id);
+    const Control& c = control(id);
     ControlView v;
     v.visible = c.visible;
     v.enabled = c.enabled;
@@ -226,7 +236,7 @@ ControlView Midend::viewOf(ControlId id) const {
     v.text = c.kind == ControlKind::Button ? readableText(c.fore, c.back) : c.fore;
     v.left = c.left;
     if (c.kind == ControlKind::Button || c.kind == ControlKind::Label) {
-        v.spoken = spokenName(machine_, readings_, id);
+        v.spoken = spokenName(shown(), readings_, id);
     }
     v.held = heldState(readings_, id);
     return v;
@@ -235,7 +245,6 @@ ControlView Midend::viewOf(ControlId id) const {
 // ---- Output --------------------------------------------------------------------------------
 
 Changes Midend::changes() {
-    settle();
     Changes out;
     for (const ControlId id : kAllControls) {
         const auto k = static_cast<std::size_t>(id);
@@ -267,36 +276,19 @@ Changes Midend::changes() {
         out.hintChanged = true;
         out.hint = reportedHint_ = trainer_.hintMask();
     }
-    const std::optional<Trainer::Question> wanted = trainer_.wanted(machine_, readings_);
+    const std::optional<Trainer::Question> wanted = trainer_.wanted(shown(), readings_);
     if (wanted && wanted != reportedWanted_) out.adviceWanted = wanted;
     reportedWanted_ = wanted;
-    out.exitRequested = machine_.exitRequested();
+    out.exitRequested = game_.exitRequested;
     reported_ = true;
     return out;
 }
 
-const Readings& Midend::readings() {
-    settle();
-    return readings_;
-}
-
-std::optional<ControlId> Midend::focus() {
-    settle();
-    return focus_;
-}
-
-std::string Midend::status() {
-    settle();
-    return status_;
-}
-
-ControlView Midend::view(ControlId id) {
-    settle();
+ControlView Midend::view(ControlId id) const {
     return viewOf(id);
 }
 
-std::array<ControlView, kControlCount> Midend::views() {
-    settle();
+std::array<ControlView, kControlCount> Midend::views() const {
     std::array<ControlView, kControlCount> all;
     for (const ControlId id : kAllControls) all[static_cast<std::size_t>(id)] = viewOf(id);
     return all;

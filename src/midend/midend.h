@@ -1,21 +1,23 @@
 #pragma once
 
-// The one thing a front end talks to. It owns the machine and takes the player's input (a click,
-// an access key, Space or Enter on the focused button, a click on a card, the menu keys), runs
-// the machine's clock to a time the front end gives, and says what changed since it was last
-// asked: the controls, the keyboard focus, the status sentence and the spoken names. A front end
-// applies that to its widgets or elements and decides nothing of its own.
+// The one thing a front end talks to. It holds the game and the form drawn from it, takes the
+// player's input (a click, an access key, Space or Enter on the focused button, a click on a
+// card, the menu keys) as the game's commands, runs the game's clock to a time the front end
+// gives, and says what changed since it was last asked: the controls, the keyboard focus, the
+// status sentence and the spoken names. A front end applies that to its widgets or elements and
+// decides nothing of its own. Reading changes nothing.
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "frmvl.h"
+#include "form/design.h"  // control names, which the front ends use as ids
+#include "game/game.h"
 #include "midend/events.h"
 #include "midend/readings.h"
+#include "midend/shown.h"
 #include "midend/trainer.h"
 
 namespace vilkara {
@@ -82,21 +84,28 @@ enum class Key : std::uint8_t {
 
 class Midend {
   public:
-    explicit Midend(std::unique_ptr<RandomSource> random = std::make_unique<MachineRandom>());
+    explicit Midend(game::Generator random = {});
     Midend(const Midend&) = delete;
     Midend& operator=(const Midend&) = delete;
 
-    // The machine, for reading; tests may also drive it directly, and the midend catches up
-    // with whatever changed the next time it is asked.
-    frmvl& machine() { return machine_; }
-    const frmvl& machine() const { return machine_; }
+    // The game as it stands, and each control as drawn from it.
+    const game::Game& game() const { return game_; }
+    const Control& control(ControlId id) const { return form_[static_cast<std::size_t>(id)]; }
+    const Form& form() const { return form_; }
+    // Whether the control takes a click now.
+    bool accepts(ControlId id) const { return game::accepts(game_, id); }
+    // A scripted generator takes one more value at its end (tests and replays force exact
+    // cards so); the program's own stream ignores it.
+    void appendScripted(double value) { game_.random.append(value); }
 
-    // ---- Input. Each returns whether the machine took it (a handler ran or the focus moved);
-    // one it refuses changes nothing in it and says why in the status sentence.
+    // ---- Input. Each returns whether the game took it (a command ran or the focus moved); one
+    // it refuses changes nothing in it and says why in the status sentence.
     // A pointer click on a button or a menu command.
     bool click(ControlId id);
     // A click or tap on a picture: a card on show locks or unlocks as its Lock button would.
     bool clickCard(ControlId picture);
+    // A pointer click on any control: a card picture is a card, anything else a button or command.
+    bool clickControl(ControlId id);
     // A letter or digit, with or without Alt: whether some button has it as its access key is
     // the front end's question (isAccessKey); the midend clicks the one usable button that has
     // it, or moves the focus on among several. A held key (repeat) acts once.
@@ -107,11 +116,12 @@ class Midend {
     // nothing that is the machine's.
     void playerFocused(std::optional<ControlId> id);
 
-    // ---- Time, in whole milliseconds since the machine started.
+    // ---- Time, in whole milliseconds since the program started.
     void advanceTo(std::int64_t t);
-    void advance(std::int64_t ms) { advanceTo(machine_.now() + ms); }
-    std::int64_t now() const { return machine_.now(); }
-    std::optional<std::int64_t> nextDue() const { return machine_.nextDue(); }
+    void advance(std::int64_t ms) { advanceTo(game_.now + ms); }
+    std::int64_t now() const { return game_.now; }
+    std::optional<std::int64_t> nextDue() const { return game::nextDue(game_); }
+    bool exitRequested() const { return game_.exitRequested; }
 
     // ---- The trainer: off at start, and while off nothing above differs from a machine without
     // one. The tables are the front end's, built off its input path; until they are given,
@@ -134,32 +144,40 @@ class Midend {
     std::vector<std::string> topHolds(int n);
     // How the player has played since the program started, as lines of text.
     std::vector<std::string> record() const { return trainer_.record(); }
+    // The card pictures the trainer's hint marks, left to right.
+    std::vector<ControlId> hintPictures() const;
 
     // ---- What changed since the last call; the first call reports everything.
     Changes changes();
 
     // ---- The present, named.
-    const Readings& readings();
-    std::optional<ControlId> focus();
-    std::string status();
+    const Readings& readings() const { return readings_; }
+    std::optional<ControlId> focus() const { return focus_; }
+    const std::string& status() const { return status_; }
     // What the midend saw happen, as the status sentence reads it.
     const EventRecord& events() const { return record_; }
-    ControlView view(ControlId id);
-    // Every control's view at once, settled once: for checks that read them all after each step.
-    std::array<ControlView, kControlCount> views();
+    ControlView view(ControlId id) const;
+    // Every control's view at once: for checks that read them all after each step.
+    std::array<ControlView, kControlCount> views() const;
 
   private:
-    // Brings the readings, the focus and the sentence up to the machine.
-    void settle();
+    friend struct MidendTesting;
+
+    Shown shown() const { return {game_, form_}; }
+    // Takes the game a command or the clock returned, draws the form from it and tells what the
+    // step did; `command`: the game took a click in it.
+    void apply(game::Outcome out, bool command);
+    // Brings the focus, the trainer and the sentence up to the game.
+    void settle(const Readings& before);
     void refuse(std::string why);
     void applyFocusRule();
     ControlView viewOf(ControlId id) const;
 
-    frmvl machine_;
+    game::Game game_;
+    Form form_;
     Readings readings_;
-    // What the last step did, for the status sentence; the command the machine is taking now.
+    // What the last step did, for the status sentence.
     EventRecord record_;
-    std::optional<ControlId> command_;
     std::optional<ControlId> focus_;
     // Where the focus was when its button gave way: the button that comes to stand there takes
     // it when it can. Forgotten when the player moves the focus.

@@ -1,10 +1,6 @@
 #include "midend/readings.h"
 
-#include "cards/pay_table.h"
-#include "form/game_buttons.h"
-#include "state/numbertext.h"
 #include "state/stakes.h"
-#include "ui/card_faces.h"
 
 namespace vilkara {
 
@@ -34,56 +30,77 @@ int Readings::heldCount() const {
     return count;
 }
 
-namespace {
-
-// The machine keeps these facts in its controls, not in variables: a held card is its LOCKED
-// label showing, the lit row its colour, the steps of a hand the buttons that take clicks. This
-// is the one place that knows it.
-Phase phaseOf(const frmvl& m) {
-    if (!m.minutes) return Phase::NoGame;
-    // Stop is on from New Game to game over and nowhere else. (Not the stopped clock: a game
-    // that runs out of money in a hand dealt during a pause ends with `paused` still set.)
-    if (!m.menustop.enabled) return Phase::GameOver;
-    if (m.cmdpieni.enabled) return Phase::CallWaiting;
-    if (m.cmdlukitse1.enabled) return Phase::Locking;
-    if (m.winnings > Currency{}) return Phase::WinWaiting;
-    if (m.paused != 0) return Phase::Paused;
-    return Phase::Idle;
+int cardAtSeat(const game::Game& g, int seat) {
+    if (!g.cardsOnShow || seat < 1 || seat > 5) return 0;
+    const int code = g.seats[static_cast<std::size_t>(seat - 1)].card;
+    if (code < 1 || code > 53) return 0;
+    // A card the double-up left out of its seat is still on show, at the seat it last stood in.
+    return g.lastSeat[static_cast<std::size_t>(code - 1)] == seat ? code : 0;
 }
 
-int litRowOf(const frmvl& m) {
-    for (int row = 1; row <= 8; ++row) {
-        if (m.control(kPayNames.number(row)).back == kLitRow) return row;
+std::optional<int> seatOf(const game::Game& g, ControlId picture) {
+    if (!kCardPictures.contains(picture)) return std::nullopt;
+    const int code = kCardPictures.indexOf(picture) + 1;
+    for (int seat = 1; seat <= 5; ++seat) {
+        if (cardAtSeat(g, seat) == code) return seat;
     }
-    return 0;
+    return std::nullopt;
+}
+
+std::vector<ControlId> picturesAtSeats(const game::Game& g, int mask) {
+    std::vector<ControlId> pictures;
+    for (int seat = 1; seat <= 5; ++seat) {
+        const int code = cardAtSeat(g, seat);
+        if ((mask & (1 << (seat - 1))) && code != 0) pictures.push_back(cardPicture(code));
+    }
+    return pictures;
+}
+
+namespace {
+
+Phase phaseOf(const game::Game& g) {
+    switch (g.phase) {
+        case game::Phase::NoGame:
+            return Phase::NoGame;
+        case game::Phase::GameOver:
+            return Phase::GameOver;
+        case game::Phase::Calling:
+            return Phase::CallWaiting;
+        case game::Phase::Locking:
+            return Phase::Locking;
+        case game::Phase::WinOffered:
+        case game::Phase::BetweenHands:
+            break;
+    }
+    // A win kept through a pause still waits; the pause shows only once nothing does.
+    if (g.winnings > Currency{}) return Phase::WinWaiting;
+    return g.paused ? Phase::Paused : Phase::Idle;
 }
 
 }  // namespace
 
-Readings read(const frmvl& m) {
+Readings read(const game::Game& g) {
     Readings r;
-    r.phase = phaseOf(m);
-    r.paused = m.paused != 0;
+    r.phase = phaseOf(g);
+    r.paused = g.paused;
     for (int seat = 1; seat <= 5; ++seat) {
         const auto k = static_cast<std::size_t>(seat - 1);
-        r.held[k] = m.control(kLockLabels.number(seat)).visible;
-        r.seatCards[k] = cardAtSeat(m, seat);
+        r.held[k] = g.seats[k].held;
+        r.seatCards[k] = cardAtSeat(g, seat);
         r.cardsOnShow += r.seatCards[k] != 0 ? 1 : 0;
     }
     // A call shows the double-up card alone, in the middle seat.
     if (r.cardsOnShow == 1 && r.seatCards[2] != 0) r.callCard = r.seatCards[2];
-    r.litRow = litRowOf(m);
-    r.wallet = m.wallet;
-    r.credits = m.credits;
-    r.winnings = m.winnings;
-    r.bet = m.bet;
-    // Game over empties every variable into the total that the wallet's amount then shows.
-    if (r.phase == Phase::GameOver)
-        r.leaving = amountShown(m.lblrahaa.caption).value_or(Currency{});
-    if (m.minutes) {
-        r.timeUp = *m.minutes < 0;
-        r.minutes = r.timeUp ? 0 : *m.minutes;
-        r.seconds = r.timeUp ? 0 : m.seconds;
+    r.litRow = g.litRow;
+    r.wallet = g.wallet;
+    r.credits = g.credits;
+    r.winnings = g.winnings;
+    r.bet = g.stake;
+    if (r.phase == Phase::GameOver) r.leaving = g.leftWith;
+    if (g.clock.minutes) {
+        r.timeUp = g.clock.timeUp();
+        r.minutes = r.timeUp ? 0 : *g.clock.minutes;
+        r.seconds = r.timeUp ? 0 : g.clock.seconds;
     }
     return r;
 }

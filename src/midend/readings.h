@@ -1,16 +1,19 @@
 #pragma once
 
-// The game as a player would describe it, read from the machine in one place: the phase of play,
-// the held seats, the cards on show, the lit pay-table row and the amounts as money. The status
-// sentence, the spoken names, random play and both front ends read these, never the controls'
-// looks, so a change of colour or caption cannot change what a player hears.
+// The game as a player would describe it, read from the game's own fields in one place: the phase
+// of play, the held seats, the cards on show, the lit pay-table row and the amounts as money. The
+// status sentence, the spoken names, random play and both front ends read these, never the
+// controls' looks, so a change of colour or caption cannot change what a player hears.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
-#include "frmvl.h"
+#include "form/controls.h"
+#include "game/game.h"
+#include "state/currency.h"
 
 namespace vilkara {
 
@@ -44,7 +47,7 @@ struct Readings {
     std::int64_t minutes = 0;
     int seconds = 0;
     bool timeUp = false;
-    // Whether the last call won. The machine keeps no record of it, so the midend, which saw the
+    // Whether the last call won. The game keeps no record of it, so the midend, which saw the
     // call, fills it in; read() alone leaves it false.
     bool callWon = false;
 
@@ -52,7 +55,13 @@ struct Readings {
     bool operator==(const Readings&) const = default;
 };
 
-Readings read(const frmvl& machine);
+Readings read(const game::Game& g);
+
+// The card on show at a seat (1..5), 0 for none; the seat a card's picture stands at; the pictures
+// at the seats of a mask (bit p: seat p + 1), for the hint's outlines.
+int cardAtSeat(const game::Game& g, int seat);
+std::optional<int> seatOf(const game::Game& g, ControlId picture);
+std::vector<ControlId> picturesAtSeats(const game::Game& g, int mask);
 
 // Money a player would lose by leaving the program now: credits or a win in the machine, or a
 // wallet that has changed since New Game (a coin on its way in, or a game not yet played out).

@@ -38,7 +38,7 @@ std::string spokenCaption(std::string_view caption) {
     return spoken;
 }
 
-std::string spokenName(const frmvl& m, const Readings& r, ControlId id) {
+std::string spokenName(const Shown& m, const Readings& r, ControlId id) {
     if (kLockButtons.contains(id)) {
         // The name begins with the caption as it shows ("Lock1"), so a player who says what they
         // see reaches it.

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "frmvl.h"
 #include "midend/readings.h"
+#include "midend/shown.h"
 
 namespace vilkara {
 
@@ -20,7 +20,7 @@ std::string spokenCaption(std::string_view caption);
 // clock's minutes the whole clock ("Time left 14 minutes 7 seconds", its colon and seconds say
 // nothing of their own), and a pay-table row its hand and amount ("Three of a kind: 0.40 euros",
 // "Winning hand: ..." when lit; the row's amount and unit say nothing of their own).
-std::string spokenName(const frmvl& machine, const Readings& readings, ControlId id);
+std::string spokenName(const Shown& machine, const Readings& readings, ControlId id);
 
 // For a lock button, whether its card is held; empty for other controls.
 std::optional<bool> heldState(const Readings& readings, ControlId id);

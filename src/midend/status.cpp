@@ -72,7 +72,7 @@ std::string whatHappened(const Event& e, const Readings& r) {
 
 // Between hands: the credits, and the wallet when it just changed or is where the next coin
 // comes from; then what the buttons that take a click now will do.
-std::string betweenHands(const frmvl& m, const Readings& r, const Event& e) {
+std::string betweenHands(const Shown& m, const Readings& r, const Event& e) {
     const bool canDeal = m.accepts(ControlId::cmdjako);
     std::string standing = "Wallet " + euroText(r.wallet);
     if (r.credits > Currency{}) {
@@ -103,7 +103,7 @@ std::string afterTheGame(const Readings& r) {
 }
 
 // Where the player stands in the phase, and what can be done next.
-std::string standingAndNext(const frmvl& m, const Readings& r, const Event& e) {
+std::string standingAndNext(const Shown& m, const Readings& r, const Event& e) {
     switch (r.phase) {
         case Phase::NoGame:
             return "F2 starts a new game";
@@ -143,7 +143,7 @@ std::string euroText(Currency amount) {
     return twoDecimals(amount, ',') + " \u20ac";
 }
 
-std::string statusLine(const frmvl& m, const Readings& r, const EventRecord& record) {
+std::string statusLine(const Shown& m, const Readings& r, const EventRecord& record) {
     if (record.noteIsWhole()) return record.noteText();
     if (record.noteIsRefusal()) {
         // The game's end is the one thing the line keeps saying while it stands.
@@ -158,7 +158,7 @@ std::string statusLine(const frmvl& m, const Readings& r, const EventRecord& rec
 // Pause is turned off by either Deal and back on by Bet (or the stake lowered to fit the
 // credits), by a hand or a lost call that leaves no win waiting and 0,40 € or more in the
 // credits, by a hand that leaves 0,10 € or less, and by a new game.
-std::string pauseRefused(const frmvl& m, const Readings& r) {
+std::string pauseRefused(const Shown& m, const Readings& r) {
     switch (r.phase) {
         case Phase::NoGame:
         case Phase::GameOver:
@@ -189,7 +189,7 @@ struct Named {
     std::string needs() const { return name + (plural ? " need " : " needs "); }
 };
 
-Named namedForRefusal(const frmvl& m, ControlId id) {
+Named namedForRefusal(const Shown& m, ControlId id) {
     if (kCoinButtons.contains(id)) return {"Coins", true};
     if (kLockButtons.contains(id)) return {"Lock"};
     if (id == ControlId::cmdpieni || id == ControlId::cmdsuuri) return {"Small and Big", true};
@@ -223,7 +223,7 @@ std::string idleRefused(const Readings& r, ControlId id, const Named& named) {
 
 // Every refusal says first why, by the phase; where the player stands follows it and says what
 // can be done instead.
-std::string clickRefused(const frmvl& m, const Readings& r, ControlId id) {
+std::string clickRefused(const Shown& m, const Readings& r, ControlId id) {
     if (m.accepts(id)) return {};
     if (id == ControlId::menupause) return pauseRefused(m, r);
     if (!kButtons.contains(id)) return {};
@@ -261,7 +261,7 @@ std::string clickRefused(const frmvl& m, const Readings& r, ControlId id) {
 
 // A key that two buttons share speaks for the one on show (Deal or the draw); B for Big while a
 // win waits for Double, and for Bet, the later of the two, otherwise.
-std::optional<ControlId> refusedKeyOwner(const frmvl& m, const Readings& r, char key) {
+std::optional<ControlId> refusedKeyOwner(const Shown& m, const Readings& r, char key) {
     std::optional<ControlId> owner;
     for (const ControlId id : kButtons) {
         if (accessKeyOf(m.control(id).caption) != key) continue;
@@ -271,7 +271,7 @@ std::optional<ControlId> refusedKeyOwner(const frmvl& m, const Readings& r, char
     return owner;
 }
 
-std::string pressRefused(const frmvl& m, const Readings& r) {
+std::string pressRefused(const Shown& m, const Readings& r) {
     bool usable = false;
     for (const ControlId id : kButtons) usable = usable || m.accepts(id);
     if (usable) return "No button has the focus, Tab puts it on one";

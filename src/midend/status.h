@@ -11,29 +11,29 @@
 #include <optional>
 #include <string>
 
-#include "frmvl.h"
 #include "midend/events.h"
 #include "midend/readings.h"
+#include "midend/shown.h"
 #include "state/currency.h"
 
 namespace vilkara {
 
 // `machine` says only which buttons take a click now.
-std::string statusLine(const frmvl& machine, const Readings& readings, const EventRecord& record);
+std::string statusLine(const Shown& machine, const Readings& readings, const EventRecord& record);
 
 // Why F12 does nothing now, by the rules that turn Pause on and off.
-std::string pauseRefused(const frmvl& machine, const Readings& readings);
+std::string pauseRefused(const Shown& machine, const Readings& readings);
 
 // Why a click on a button, or on the Pause command, does nothing now; empty when it acts, and
 // for every other control. Put before where the player stands, which says what to do instead.
-std::string clickRefused(const frmvl& machine, const Readings& readings, ControlId id);
+std::string clickRefused(const Shown& machine, const Readings& readings, ControlId id);
 
 // The button a refused access key speaks for, among the buttons that have it; empty when none
 // has it.
-std::optional<ControlId> refusedKeyOwner(const frmvl& machine, const Readings& readings, char key);
+std::optional<ControlId> refusedKeyOwner(const Shown& machine, const Readings& readings, char key);
 
 // Why Space or Enter does nothing: no button has the focus.
-std::string pressRefused(const frmvl& machine, const Readings& readings);
+std::string pressRefused(const Shown& machine, const Readings& readings);
 
 // Everything at once, for the player who asks where they stand: the money, the time left and
 // the cards on show.

@@ -132,17 +132,17 @@ void Trainer::setTables(const strategy::DrawTables* tables) {
     if (tables_ && note_ == kGettingReady) forgetNote();
 }
 
-Trainer::Question Trainer::questionOf(const frmvl& m, const Readings& r) {
+Trainer::Question Trainer::questionOf(const Shown& m, const Readings& r) {
     Question q;
     for (std::size_t p = 0; p < 5; ++p) {
-        q.deal[p] = m.hand[p + 1];
-        q.kept[p] = m.hand[p + 6];
+        q.deal[p] = m.game.seats[p].card;
+        q.kept[p] = m.game.replacements[p];
     }
     q.stake = r.bet.units;
     return q;
 }
 
-const strategy::DealWorth* Trainer::worth(const frmvl& m, const Readings& r) {
+const strategy::DealWorth* Trainer::worth(const Shown& m, const Readings& r) {
     if (!ready() || r.phase != Phase::Locking) return nullptr;
     const Question q = questionOf(m, r);
     if (key_ != q && tables_) {
@@ -157,7 +157,7 @@ const strategy::DealWorth* Trainer::worth(const frmvl& m, const Readings& r) {
     return key_ == q && worth_ ? &*worth_ : nullptr;
 }
 
-std::optional<Trainer::Question> Trainer::wanted(const frmvl& m, const Readings& r) const {
+std::optional<Trainer::Question> Trainer::wanted(const Shown& m, const Readings& r) const {
     if (!on_ || !answering_ || tables_ || r.phase != Phase::Locking) return std::nullopt;
     const Question q = questionOf(m, r);
     if (key_ == q) return std::nullopt;
@@ -170,7 +170,7 @@ void Trainer::provide(const Question& q, const strategy::DealWorth& worth) {
     if (note_ == kGettingReady) forgetNote();
 }
 
-bool Trainer::holdBackDraw(const frmvl& m, const Readings& r) {
+bool Trainer::holdBackDraw(const Shown& m, const Readings& r) {
     if (!on_) return false;
     const strategy::DealWorth* w = worth(m, r);
     if (!w) return false;
@@ -204,7 +204,7 @@ bool Trainer::holdBackDraw(const frmvl& m, const Readings& r) {
     return false;
 }
 
-std::string Trainer::hint(const frmvl& m, const Readings& r) {
+std::string Trainer::hint(const Shown& m, const Readings& r) {
     if (!on_) return {};
     if (r.phase != Phase::Locking) {
         say("A hint comes once the cards are dealt", r);
@@ -221,7 +221,7 @@ std::string Trainer::hint(const frmvl& m, const Readings& r) {
     return hintText_;
 }
 
-std::vector<std::string> Trainer::topHolds(const frmvl& m, const Readings& r, int n) {
+std::vector<std::string> Trainer::topHolds(const Shown& m, const Readings& r, int n) {
     if (r.phase != Phase::Locking) return {"The holds are listed once the cards are dealt"};
     const strategy::DealWorth* w = worth(m, r);
     if (!w) return {kGettingReady};

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "frmvl.h"
 #include "midend/readings.h"
+#include "midend/shown.h"
 #include "strategy/engine.h"
 
 namespace vilkara {
@@ -40,7 +40,7 @@ class Trainer {
         bool operator==(const Question&) const = default;
     };
     // The question it waits on the answer to, if any.
-    std::optional<Question> wanted(const frmvl& m, const Readings& r) const;
+    std::optional<Question> wanted(const Shown& m, const Readings& r) const;
     void provide(const Question& q, const strategy::DealWorth& worth);
     bool on() const { return on_; }
     void setOn(bool on);
@@ -51,11 +51,11 @@ class Trainer {
     void observe(const Readings& before, const Readings& now);
     // Before a draw: whether to hold it back with a warning (a second press draws). A draw that
     // goes ahead is judged here and enters the record.
-    bool holdBackDraw(const frmvl& m, const Readings& r);
+    bool holdBackDraw(const Shown& m, const Readings& r);
 
     // Shows the best hold of the hand on show; returns the sentence it put in the status line.
-    std::string hint(const frmvl& m, const Readings& r);
-    std::vector<std::string> topHolds(const frmvl& m, const Readings& r, int n);
+    std::string hint(const Shown& m, const Readings& r);
+    std::vector<std::string> topHolds(const Shown& m, const Readings& r, int n);
     std::vector<std::string> record() const;
 
     // The seats the hint marks (bit p: seat p + 1), 0 for none.
@@ -66,7 +66,7 @@ class Trainer {
   private:
     // The worth of the hand in its locking step, evaluated once per deal; none before the
     // tables are ready or outside the locking step.
-    const strategy::DealWorth* worth(const frmvl& m, const Readings& r);
+    const strategy::DealWorth* worth(const Shown& m, const Readings& r);
     void say(std::string note, const Readings& r);
     // The tables arriving end a note that they are still getting ready.
     void forgetNote();
@@ -74,7 +74,7 @@ class Trainer {
     const strategy::DrawTables* tables_ = nullptr;
     bool on_ = false, warn_ = false;
 
-    static Question questionOf(const frmvl& m, const Readings& r);
+    static Question questionOf(const Shown& m, const Readings& r);
 
     bool answering_ = false;
     std::optional<Question> key_;

@@ -10,7 +10,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "frmvl.h"
+#include "form/design.h"
 #include "midend/menus.h"
 
 namespace vilkara::qt {
@@ -77,7 +77,7 @@ QMenu* installHelp(QMainWindow* window) {
     }
 
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (const auto id = frmvl::findControl(button->objectName().toStdString())) {
+        if (const auto id = findControl(button->objectName().toStdString())) {
             button->setToolTip(text(toolTip(*id)));
         }
     }

@@ -15,8 +15,8 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "form/design.h"
 #include "midend/menus.h"
-#include "ui/card_faces.h"
 #include "ui/pictures.h"
 #include "window/control_widgets.h"
 #include "window/help_menu.h"
@@ -57,7 +57,7 @@ QIcon machineIcon() {
 
 }  // namespace
 
-MachineWindow::MachineWindow(std::unique_ptr<RandomSource> random, Clock clock)
+MachineWindow::MachineWindow(game::Generator random, Clock clock)
     : midend_(std::move(random)), clock_(clock), wakeUp_(new QTimer(this)) {
     wall_.start();
 #ifdef VILKARA_HAVE_ARTWORK
@@ -125,7 +125,7 @@ void MachineWindow::buildControls() {
     std::vector<std::pair<int, QWidget*>> tabStops;
     // Inventory order is stacking order: each new child goes on top of the ones before it.
     for (const ControlId id : kAllControls) {
-        const Control& c = machine().control(id);
+        const Control& c = midend_.control(id);
         QWidget* w = nullptr;
         switch (c.kind) {
             case ControlKind::Menu:
@@ -158,7 +158,7 @@ void MachineWindow::buildControls() {
                 w = new LineView(client, c.x1, c.y1, c.x2, c.y2, c.fore);
                 break;
         }
-        w->setObjectName(QString::fromLatin1(frmvl::controlName(id)));
+        w->setObjectName(QString::fromLatin1(controlName(id)));
         if (c.kind != ControlKind::Line) w->setGeometry(c.left, c.top, c.width, c.height);
         widgets_[index(id)] = w;
     }
@@ -206,7 +206,7 @@ void MachineWindow::apply(const ControlChange& change) {
     }
     QWidget* w = widgets_[index(id)];
     if (!w) return;
-    const Control& c = machine().control(id);
+    const Control& c = midend_.control(id);
     if (changed(ControlChange::Caption)) {
         if (c.kind == ControlKind::Button) {
             static_cast<MachineButton*>(w)->setText(QString::fromStdString(v.caption));
@@ -243,8 +243,7 @@ void MachineWindow::mirror() {
     // where a second Space would act on something else: the midend's choice is put back.
     placeFocus(focus_);
     if (changes.statusChanged) status_->say(QString::fromStdString(changes.status));
-    if (changes.hintChanged && trainer_)
-        trainer_->markCards(picturesAtSeats(machine(), changes.hint));
+    if (changes.hintChanged && trainer_) trainer_->markCards(midend_.hintPictures());
 }
 
 void MachineWindow::placeFocus(std::optional<ControlId> focus) {
@@ -264,7 +263,7 @@ void MachineWindow::focusMoved(QWidget* now) {
     QWidget* client = centralWidget();
     std::optional<ControlId> id;
     if (now->parentWidget() == client) {
-        id = frmvl::findControl(now->objectName().toStdString());
+        id = findControl(now->objectName().toStdString());
     } else if (now != client) {
         return;  // a menu or a dialog: the machine's focus waits where it was
     }
@@ -281,7 +280,7 @@ void MachineWindow::catchUp() {
 // After every event: show what changed, then either end or wait for the next due timer.
 void MachineWindow::settle() {
     mirror();
-    if (machine().exitRequested()) {
+    if (midend_.exitRequested()) {
         close();
         return;
     }
@@ -375,12 +374,12 @@ void MachineWindow::openFileMenu() {
 }
 
 bool MachineWindow::eventFilter(QObject* watched, QEvent* e) {
-    const auto id = frmvl::findControl(watched->objectName().toStdString());
+    const auto id = findControl(watched->objectName().toStdString());
     if (!id) return QMainWindow::eventFilter(watched, e);
     if (e->type() == QEvent::MouseButtonPress && kCardPictures.contains(*id) &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         catchUp();
-        midend_.clickCard(*id);
+        midend_.clickControl(*id);
         settle();
         return true;
     }
@@ -454,7 +453,7 @@ void MachineWindow::keyPressEvent(QKeyEvent* e) {
 
 void MachineWindow::closeEvent(QCloseEvent* e) {
     // Closing the window is the "Exit" command.
-    if (!machine().exitRequested()) {
+    if (!midend_.exitRequested()) {
         catchUp();
         midend_.click(ControlId::menuexit);
         mirror();

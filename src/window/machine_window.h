@@ -30,12 +30,10 @@ class MachineWindow final : public QMainWindow {
     // moves it but advance(), so a test plays minutes of game in no time.
     enum class Clock { Wall, Manual };
 
-    explicit MachineWindow(std::unique_ptr<RandomSource> random = std::make_unique<MachineRandom>(),
-                           Clock clock = Clock::Wall);
+    explicit MachineWindow(game::Generator random = {}, Clock clock = Clock::Wall);
 
-    frmvl& machine() { return midend_.machine(); }
-    const frmvl& machine() const { return midend_.machine(); }
     Midend& midend() { return midend_; }
+    const Midend& midend() const { return midend_; }
     QWidget* widgetFor(ControlId id) const { return widgets_[index(id)]; }
     QAction* actionFor(ControlId id) const { return actions_[index(id)]; }
     // The status line's sentence, under the machine.

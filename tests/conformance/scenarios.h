@@ -49,16 +49,16 @@ struct Seen {
 // What the midend says a front end shows now.
 inline Seen seenIn(Midend& midend) {
     Seen s;
-    if (const auto focus = midend.focus()) s.focus = std::string(frmvl::controlName(*focus));
+    if (const auto focus = midend.focus()) s.focus = std::string(controlName(*focus));
     s.status = midend.status();
     const Readings& r = midend.readings();
     s.held = r.held;
     s.credits = r.credits.units;
     s.wallet = r.wallet.units;
     for (const ControlId id : kAllControls) {
-        const ControlKind kind = midend.machine().control(id).kind;
+        const ControlKind kind = midend.control(id).kind;
         if (kind != ControlKind::Button && kind != ControlKind::Label) continue;
-        s.spoken[std::string(frmvl::controlName(id))] = midend.view(id).spoken;
+        s.spoken[std::string(controlName(id))] = midend.view(id).spoken;
     }
     return s;
 }

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     ScriptReader script(in);
     long last = 0;
-    while (const auto line = script.next(machine)) {
+    while (const auto line = script.next(machine.now())) {
         if (line->number <= last) fail(line->number, "line numbers do not rise");
         last = line->number;
         if (const auto* error = std::get_if<Error>(&line->input)) {
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
         const std::string again = random_play::replayLine(asPlayed(line->input));
-        if (!same(parseInput(again, machine), line->input)) {
+        if (!same(parseInput(again, machine.now()), line->input)) {
             fail(line->number, "reads " + again + " differently");
         }
         if (const auto* advance = std::get_if<Advance>(&line->input)) machine.advance(advance->ms);

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "card_codes.h"
-#include "midend/events.h"
 #include "midend/readings.h"
 #include "reference.h"
 #include "state/numbertext.h"
@@ -204,43 +203,6 @@ TEST(GameBesideMachine, GameOverByTimeAndAHandThatRunsOver) {
                     Id::cmdvoitto, Advance{3 * kSecond}, Id::menudeal});
 }
 
-// What the midend tells of a step by comparing readings before and after it, told instead from
-// the events the game's commands returned: the same event, so the events can replace the diff.
-Event toldByGame(const std::vector<game::Event>& events) {
-    const auto find = [&events](Kind kind) -> const game::Event* {
-        for (const auto& e : events) {
-            if (e.kind == kind) return &e;
-        }
-        return nullptr;
-    };
-    using M = Event::Kind;
-    if (const auto* e = find(Kind::NewGame)) return {M::NewGame, e->amount};
-    if (const auto* e = find(Kind::GameOver)) {
-        switch (e->ending) {
-            case game::Ending::Time:
-                return {M::EndedByTime, {}};
-            case game::Ending::Stop:
-                return {M::EndedByStop, {}};
-            case game::Ending::NoMoney:
-                return {M::EndedWithNoMoney, {}};
-        }
-    }
-    if (const auto* e = find(Kind::HandEnded)) {
-        return {M::HandEnded, e->credited ? e->amount : Currency{}};
-    }
-    if (const auto* e = find(Kind::CallWon))
-        return {M::CallWon, e->credited ? e->amount : Currency{}};
-    if (const auto* e = find(Kind::CallLost)) return {M::CallLost, e->amount};
-    if (const auto* e = find(Kind::Collected)) return {M::Collected, e->amount};
-    if (const auto* e = find(Kind::CashedOut)) return {M::CashedOut, e->amount};
-    if (const auto* e = find(Kind::CoinIn)) return {M::Coin, e->amount};
-    return {};
-}
-
-std::string kindName(Event e) {
-    return std::to_string(static_cast<int>(e.kind)) + " " + numbertext(e.amount);
-}
-
 // Seeded random play on the program's own generator: any control clicked, usable or not, and
 // the clock moved by a millisecond to twenty minutes, sometimes exactly onto the next timer.
 TEST(GameBesideMachine, ThousandsOfRandomSteps) {
@@ -254,8 +216,6 @@ TEST(GameBesideMachine, ThousandsOfRandomSteps) {
         for (int step = 1; step <= kSteps; ++step) {
             std::string d;
             std::string what;
-            std::optional<ControlId> command;
-            const Readings before = read(both.machine());
             const double a = uniform();
             if (a < 0.3) {
                 std::int64_t ms = 0;
@@ -293,13 +253,8 @@ TEST(GameBesideMachine, ThousandsOfRandomSteps) {
                 }
                 what = "click " + std::string(frmvl::controlName(id));
                 d = both.click(id);
-                if (both.took()) command = id;
             }
             ASSERT_EQ(d, "") << "seed " << seed << ", step " << step << " (" << what << ")";
-            EventRecord record;
-            record.step(before, read(both.machine()), command);
-            ASSERT_EQ(kindName(record.last()), kindName(toldByGame(both.events())))
-                << "seed " << seed << ", step " << step << " (" << what << ")";
             if (both.game().exitRequested) both = SideBySide();
         }
     }

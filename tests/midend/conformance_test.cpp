@@ -11,7 +11,6 @@
 
 #include "conformance/scenarios.h"
 #include "midend/tables.h"
-#include "ui/card_faces.h"
 
 namespace vilkara::testing {
 namespace {
@@ -22,17 +21,16 @@ const std::string kFile = VILKARA_TESTS_DIR "/conformance/scenarios.json";
 void tab(Midend& midend) {
     std::vector<ControlId> order;
     for (const ControlId id : kButtons) {
-        if (midend.machine().accepts(id)) order.push_back(id);
+        if (midend.accepts(id)) order.push_back(id);
     }
     if (order.empty()) return;
     std::sort(order.begin(), order.end(), [&](ControlId a, ControlId b) {
-        return midend.machine().control(a).tabIndex < midend.machine().control(b).tabIndex;
+        return midend.control(a).tabIndex < midend.control(b).tabIndex;
     });
     const auto focus = midend.focus();
-    const int at = focus ? midend.machine().control(*focus).tabIndex : -1;
-    auto next = std::find_if(order.begin(), order.end(), [&](ControlId id) {
-        return midend.machine().control(id).tabIndex > at;
-    });
+    const int at = focus ? midend.control(*focus).tabIndex : -1;
+    auto next = std::find_if(order.begin(), order.end(),
+                             [&](ControlId id) { return midend.control(id).tabIndex > at; });
     midend.playerFocused(next == order.end() ? order.front() : *next);
 }
 
@@ -51,13 +49,13 @@ void play(Midend& midend, const std::string& step) {
         midend.advance(std::stoll(what));
     } else if (verb == "card") {
         const int seat = std::stoi(what);
-        const int code = cardAtSeat(midend.machine(), seat);
+        const int code = cardAtSeat(midend.game(), seat);
         if (code != 0) midend.clickCard(cardPicture(code));
     } else if (verb == "click") {
         // As a toolkit's pointer: the press puts the focus on a button that takes it, or else
         // on the machine itself, and says so only if that moved it; the release clicks.
-        const ControlId id = *frmvl::findControl(what);
-        const bool button = kButtons.contains(id) && midend.machine().accepts(id);
+        const ControlId id = *findControl(what);
+        const bool button = kButtons.contains(id) && midend.accepts(id);
         const std::optional<ControlId> to = button ? std::optional(id) : std::nullopt;
         if (midend.focus() != to) midend.playerFocused(to);
         midend.click(id);

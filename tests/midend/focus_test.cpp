@@ -17,7 +17,7 @@ constexpr std::initializer_list<int> kThreeAces = {1, 14, 27, 5, 6};
 // Five other cards, for a draw after kNothing.
 constexpr std::initializer_list<int> kOthers = {3, 17, 31, 45, 12};
 
-class Focus : public Machine {
+class Focus : public Played {
   protected:
     std::optional<Id> focus() { return mid().focus(); }
     void focusOn(Id id) { mid().playerFocused(id); }
@@ -137,7 +137,7 @@ TEST(KeyboardSafety, TheFocusNeverMovesOnItsOwnOntoMoneyOrAGamble) {
             // Tab: the next button that takes the focus, as a toolkit would move it.
             std::vector<ControlId> usable;
             for (const ControlId id : kButtons) {
-                if (midend.machine().accepts(id)) usable.push_back(id);
+                if (midend.accepts(id)) usable.push_back(id);
             }
             if (!usable.empty()) midend.playerFocused(usable[rng() % usable.size()]);
             playerMove = true;
@@ -158,10 +158,10 @@ TEST(KeyboardSafety, TheFocusNeverMovesOnItsOwnOntoMoneyOrAGamble) {
         if (after && takesFocusOnlyFromPlayer(*after)) ++moneyFocused;
         if (!playerMove && after != before) {
             ASSERT_FALSE(after && takesFocusOnlyFromPlayer(*after))
-                << "input " << k << " moved the focus on its own to " << frmvl::controlName(*after);
+                << "input " << k << " moved the focus on its own to " << controlName(*after);
         }
         if (after) {
-            ASSERT_TRUE(midend.machine().accepts(*after)) << "input " << k;
+            ASSERT_TRUE(midend.accepts(*after)) << "input " << k;
         }
     }
     // The run reached the buttons it guards, so the property was put to the test.

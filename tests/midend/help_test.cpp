@@ -9,13 +9,20 @@
 #include <string>
 
 #include "cards/pay_table.h"
-#include "frmvl.h"
+#include "form/design.h"
 #include "midend/spoken.h"
 #include "state/numbertext.h"
 #include "state/stakes.h"
 
 namespace vilkara::testing {
 namespace {
+
+// The controls as the window opens.
+struct Designed {
+    const Control& control(ControlId id) const {
+        return designControls()[static_cast<std::size_t>(id)];
+    }
+};
 
 const HelpSection* sectionOf(const HelpPage& page, const std::string& heading) {
     for (const HelpSection& s : page.sections) {
@@ -63,7 +70,9 @@ TEST(Help, ThreePagesWithHeadedLinesAndTheRulesOnF1) {
     }
     const HelpPage about = helpPage(HelpTopic::About);
     EXPECT_EQ(about.sections[0].heading, "Vilkara " + programVersion());
-    EXPECT_TRUE(hasLine(about.sections[0], frmvl().Label1.caption + "."));
+    EXPECT_TRUE(
+        hasLine(about.sections[0],
+                designControls()[static_cast<std::size_t>(ControlId::Label1)].caption + "."));
     bool licence = false;
     for (const std::string& line : about.sections[0].lines) {
         licence = licence || line.find("GPL-3.0-or-later") != std::string::npos;
@@ -114,13 +123,13 @@ TEST(Help, PayTableLinesAreTheMachinesOwn) {
 }
 
 TEST(Help, EveryButtonHasATooltipNamingItsAccessKey) {
-    const frmvl m;
+    const Designed m;
     std::set<std::string> tips;
     for (const ControlId id : kAllControls) {
         const Control& c = m.control(id);
         const std::string tip = toolTip(id);
         if (c.kind != ControlKind::Button) {
-            EXPECT_EQ(tip, "") << frmvl::controlName(id);
+            EXPECT_EQ(tip, "") << controlName(id);
             continue;
         }
         SCOPED_TRACE(tip);
@@ -137,7 +146,7 @@ TEST(Help, EveryButtonHasATooltipNamingItsAccessKey) {
 // a letter or digit is a button's access key, a function key a menu shortcut or one of the keys
 // both front ends take themselves (the rules, the reading of where you stand, the menu bar).
 TEST(Help, EveryKeyListedIsOneTheMachineAnswersTo) {
-    const frmvl m;
+    const Designed m;
     std::set<std::string> shortcuts;
     for (const ControlId id : kAllControls) {
         if (!m.control(id).shortcut.empty()) shortcuts.insert(m.control(id).shortcut);
@@ -166,8 +175,7 @@ TEST(Help, EveryKeyListedIsOneTheMachineAnswersTo) {
             EXPECT_NE(std::find(k.keys.begin(), k.keys.end(), key), k.keys.end()) << key;
         }
     }
-    for (const ControlId b : kButtons)
-        EXPECT_EQ(listedButtons.count(b), 1u) << frmvl::controlName(b);
+    for (const ControlId b : kButtons) EXPECT_EQ(listedButtons.count(b), 1u) << controlName(b);
     for (const std::string& s : shortcuts) EXPECT_TRUE(listedKeys.contains(s)) << s;
     EXPECT_TRUE(listedKeys.contains("F1"));
     EXPECT_TRUE(listedKeys.contains("F5"));

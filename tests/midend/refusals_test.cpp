@@ -19,20 +19,15 @@ const std::initializer_list<int> kThreeAces = {1, 14, 27, 5, 6};
 
 // Everything a refusal must leave as it was.
 struct Snapshot {
-    Variables variables;
-    std::vector<Control> controls;
-    std::vector<Timer> timers;
-    std::uint64_t randomTaken = 0;
+    game::Game game;  // every amount, card, timer and the generator
+    Form form;
     std::optional<ControlId> focus;
 
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot snapshot(Midend& mid) {
-    Snapshot s{mid.machine().variables(), {}, {}, mid.machine().randomTaken(), mid.focus()};
-    for (const ControlId id : kAllControls) s.controls.push_back(mid.machine().control(id));
-    for (int t = 1; t <= kTimerCount; ++t) s.timers.push_back(mid.machine().timer(t));
-    return s;
+Snapshot snapshot(const Midend& mid) {
+    return {mid.game(), mid.form(), mid.focus()};
 }
 
 constexpr const char* kTakes = "takes";
@@ -104,7 +99,7 @@ const Row kTable[] = {
       "Pause needs a game in play"}},
 };
 
-class Refusals : public Machine {
+class Refusals : public Played {
   protected:
     void reach(Column column) {
         if (column == NoGame) return;
@@ -147,13 +142,13 @@ class Refusals : public Machine {
         }
         if (input == "card") {
             for (int seat = 1; seat <= 5; ++seat) {
-                if (const int code = cardAtSeat(m(), seat))
+                if (const int code = cardAtSeat(g(), seat))
                     return mid().clickCard(cardPicture(code));
             }
             return std::nullopt;
         }
         if (input == "Deal") return click(c(Id::cmdjako).visible ? Id::cmdjako : Id::cmdjako2);
-        return click(*frmvl::findControl(input));
+        return click(*findControl(input));
     }
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 using Id = ControlId;
 
-class Spoken : public Machine {
+class Spoken : public Played {
   protected:
     std::string said(Id id) { return mid().view(id).spoken; }
     std::optional<bool> held(Id id) { return mid().view(id).held; }
@@ -130,7 +130,7 @@ TEST_F(Spoken, ThePayTableIsReadByRowsWithTheWinningRowNamed) {
     EXPECT_EQ(said(Id::lblwinc1), "Five of a kind: 20.00 euros");
     // Cashed out, the stake is 0 and the table keeps its amounts on show: so does the reading.
     click(Id::cmdvoitto);
-    ASSERT_EQ(m().bet, Currency{});
+    ASSERT_EQ(g().stake, Currency{});
     ASSERT_TRUE(c(Id::lblwinc1).visible);
     EXPECT_EQ(said(Id::lblwinc1), "Five of a kind: 20.00 euros");
 }
@@ -139,16 +139,16 @@ TEST_F(Spoken, ThePayTableIsReadByRowsWithTheWinningRowNamed) {
 // is on show.
 TEST_F(Spoken, ACardOnShowKnowsItsSeat) {
     newGame();
-    EXPECT_EQ(seatOf(m(), Id::imgpata12), std::nullopt);
+    EXPECT_EQ(seatOf(g(), Id::imgpata12), std::nullopt);
     coins({1});
     cards({53, 51, 14, 27, 40});
     click(Id::cmdjako);
-    EXPECT_EQ(seatOf(m(), Id::imgjoker), 1);
-    EXPECT_EQ(seatOf(m(), Id::imgpata12), 2);
-    EXPECT_EQ(seatOf(m(), Id::imgpata1), 5);
-    EXPECT_EQ(seatOf(m(), Id::imghertta1), std::nullopt);
-    EXPECT_EQ(seatOf(m(), Id::cmdlukitse1), std::nullopt);
-    EXPECT_EQ(cardAtSeat(m(), 2), 51);
+    EXPECT_EQ(seatOf(g(), Id::imgjoker), 1);
+    EXPECT_EQ(seatOf(g(), Id::imgpata12), 2);
+    EXPECT_EQ(seatOf(g(), Id::imgpata1), 5);
+    EXPECT_EQ(seatOf(g(), Id::imghertta1), std::nullopt);
+    EXPECT_EQ(seatOf(g(), Id::cmdlukitse1), std::nullopt);
+    EXPECT_EQ(cardAtSeat(g(), 2), 51);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ const std::initializer_list<int> kFourAces = {1, 14, 27, 40, 5};
 const std::initializer_list<int> kFullHouse = {1, 14, 27, 2, 15};
 const std::initializer_list<int> kFlush = {1, 3, 5, 7, 10};
 
-class Status : public Machine {
+class Status : public Played {
   protected:
     void holdWhole(std::initializer_list<int> deal) { playHand(deal, {1, 2, 3, 4, 5}, {}); }
     void dealFrom(std::initializer_list<int> coinsIn, std::initializer_list<int> deal) {
@@ -218,32 +218,32 @@ TEST_F(Status, SaysWhatHappenedWhereThePlayerStandsAndWhatComesNext) {
         {"the wallet at exactly one coin",
          [&] {
              creditsOfTenCents();
-             m().wallet = eur(0.2);
+             change([](game::Game& g) { g.wallet = eur(0.2); });
          },
          "Credits 0,10 \u20ac, wallet 0,20 \u20ac: Drop a coin"},
         {"the wallet just under a coin",
          [&] {
              creditsOfTenCents();
-             m().wallet = eur(0.19);
+             change([](game::Game& g) { g.wallet = eur(0.19); });
          },
          "Credits 0,10 \u20ac, wallet 0,19 \u20ac: Pay returns 0,10 \u20ac to the wallet"},
         {"the wallet at 10 cents",
          [&] {
              creditsOfTenCents();
-             m().wallet = eur(0.1);
+             change([](game::Game& g) { g.wallet = eur(0.1); });
          },
          "Credits 0,10 \u20ac, wallet 0,10 \u20ac: Pay returns 0,10 \u20ac to the wallet"},
         {"the 10 cents paid back make a coin",
          [&] {
              creditsOfTenCents();
-             m().wallet = eur(0.1);
+             change([](game::Game& g) { g.wallet = eur(0.1); });
              click(Id::cmdvoitto);
          },
          "Cashed out 0,10 \u20ac. Wallet 0,20 \u20ac: Drop a coin"},
         {"nothing in the machine, too little for a coin",
          [&] {
              newGame();
-             m().wallet = eur(0.1);
+             change([](game::Game& g) { g.wallet = eur(0.1); });
          },
          "Wallet 0,10 \u20ac: too little for a coin, Stop the game ends it"},
 
@@ -408,7 +408,7 @@ TEST_F(Status, SaysWhatHappenedWhereThePlayerStandsAndWhatComesNext) {
              coins({4});  // the last 0.20: a pause without Bet leaves Deal usable
              ASSERT_TRUE(click(Id::menupause));
              holdWhole(kNothing);
-             ASSERT_EQ(m().paused, 1);
+             ASSERT_TRUE(g().paused);
          },
          "Game over, the money ran out. F2 starts a new game"},
 

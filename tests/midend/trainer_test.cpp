@@ -25,7 +25,7 @@ const st::DrawTables& tables() {
 const std::initializer_list<int> kThreeQueens = {12, 25, 38, 41, 7};
 const std::initializer_list<int> kDraw = {3, 17, 31, 45, 9};
 
-class Trainer : public Machine {
+class Trainer : public Played {
   protected:
     void dealt(std::initializer_list<int> deal, bool on = true, bool withTables = true) {
         if (withTables) mid().setTables(&tables());
@@ -39,10 +39,10 @@ class Trainer : public Machine {
         st::Deal deal;
         st::Slots slots;
         for (std::size_t p = 0; p < 5; ++p) {
-            deal[p] = m().hand[p + 1];
-            slots[p] = m().hand[p + 6];
+            deal[p] = g().seats[p].card;
+            slots[p] = g().replacements[p];
         }
-        return st::evaluate(tables(), deal, m().bet, slots);
+        return st::evaluate(tables(), deal, g().stake, slots);
     }
     void lock(int mask) {
         for (int p = 0; p < 5; ++p) {
@@ -303,12 +303,14 @@ TEST_F(Trainer, OffChangesNothing) {
     EXPECT_EQ(mid().hint(), "");
     const Changes c = mid().changes();
     EXPECT_FALSE(c.hintChanged);
-    EXPECT_EQ(mid().status(), statusLine(m(), mid().readings(), mid().events()));
+    EXPECT_EQ(mid().status(),
+              statusLine(Shown{g(), mid().form()}, mid().readings(), mid().events()));
     // The costliest hold draws at once, and the sentence is the machine's alone.
     cards(kDraw);
     click(Id::cmdjako2);
     EXPECT_FALSE(locking());
-    EXPECT_EQ(mid().status(), statusLine(m(), mid().readings(), mid().events()));
+    EXPECT_EQ(mid().status(),
+              statusLine(Shown{g(), mid().form()}, mid().readings(), mid().events()));
     EXPECT_FALSE(mid().changes().hintChanged);
     EXPECT_EQ(mid().record().size(), 1u);
 }
@@ -379,7 +381,7 @@ TEST_F(Trainer, AnAnsweredQuestionGivesTheSameAdvice) {
     const Changes asked = mid().changes();
     ASSERT_TRUE(asked.adviceWanted);
     EXPECT_EQ(asked.adviceWanted->deal, (st::Deal{12, 25, 38, 41, 7}));
-    EXPECT_EQ(asked.adviceWanted->stake, m().bet.units);
+    EXPECT_EQ(asked.adviceWanted->stake, g().stake.units);
     EXPECT_FALSE(mid().changes().adviceWanted) << "asked once";
     EXPECT_EQ(mid().hint(), "The trainer is still getting ready") << "no answer yet";
     const auto& q = *asked.adviceWanted;

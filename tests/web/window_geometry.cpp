@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
             grab = QString::fromLocal8Bit(argv[++a]);
     }
 
-    vilkara::qt::MachineWindow window(std::make_unique<vilkara::MachineRandom>(),
+    vilkara::qt::MachineWindow window(vilkara::game::Generator{},
                                       vilkara::qt::MachineWindow::Clock::Manual);
     window.show();
 
@@ -30,12 +30,12 @@ int main(int argc, char** argv) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         const auto input = nlohmann::json::parse(line);
         if (input.contains("click")) {
-            const auto id = vilkara::frmvl::findControl(input["click"].get<std::string>());
+            const auto id = vilkara::findControl(input["click"].get<std::string>());
             if (!id) {
                 std::cerr << "window_geometry: no control " << input["click"] << "\n";
                 return 2;
             }
-            window.machine().click(*id);
+            window.midend().click(*id);
             window.advance(0);  // mirrors, as the window does after any input
         } else {
             window.advance(input["advance"].get<std::int64_t>());
@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
         const QWidget* w = window.widgetFor(id);
         if (!w) continue;  // menu commands are actions, not widgets
         const QPoint at = w->mapTo(client, QPoint(0, 0));
-        out[std::string(vilkara::frmvl::controlName(id))] = {at.x(), at.y(), w->width(),
-                                                             w->height(), w->isVisible()};
+        out[std::string(vilkara::controlName(id))] = {at.x(), at.y(), w->width(), w->height(),
+                                                      w->isVisible()};
     }
     std::cout << out.dump() << "\n";
     if (!grab.isEmpty() && !client->grab().save(grab)) {

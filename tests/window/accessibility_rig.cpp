@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::vector<double> values;
     for (int k = 1; k < argc; ++k) values.push_back(vilkara::valueForCard(std::stoi(argv[k])));
-    vilkara::qt::MachineWindow window(std::make_unique<vilkara::ScriptedRandom>(values),
+    vilkara::qt::MachineWindow window(vilkara::game::Generator::scripted(values),
                                       vilkara::qt::MachineWindow::Clock::Manual);
     window.show();
     window.activateWindow();

@@ -46,9 +46,9 @@ conformance::Seen seenOn(MachineWindow& window) {
     s.credits = amountOnScreen(window, ControlId::lblpelit);
     s.wallet = amountOnScreen(window, ControlId::lblrahaa);
     for (const ControlId id : kAllControls) {
-        const ControlKind kind = window.machine().control(id).kind;
+        const ControlKind kind = window.midend().control(id).kind;
         if (kind != ControlKind::Button && kind != ControlKind::Label) continue;
-        s.spoken[std::string(frmvl::controlName(id))] =
+        s.spoken[std::string(controlName(id))] =
             window.widgetFor(id)->accessibleName().toStdString();
     }
     return s;
@@ -78,7 +78,7 @@ void play(MachineWindow& window, const std::string& step) {
     } else if (verb == "advance") {
         window.advance(std::stoll(what));
     } else if (verb == "click") {
-        QTest::mouseClick(window.widgetFor(*frmvl::findControl(what)), Qt::LeftButton);
+        QTest::mouseClick(window.widgetFor(*findControl(what)), Qt::LeftButton);
     } else if (verb == "card") {
         // The card on show in that seat, counted from the left.
         std::vector<QWidget*> shown;
@@ -106,7 +106,7 @@ class ConformanceTest : public QObject {
         const nlohmann::json file = conformance::load(kFile);
         for (const nlohmann::json& scenario : file.at("scenarios")) {
             const std::string name = scenario.at("name");
-            MachineWindow window(std::make_unique<MachineRandom>(), MachineWindow::Clock::Manual);
+            MachineWindow window(game::Generator{}, MachineWindow::Clock::Manual);
             window.show();
             window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -20,8 +20,8 @@ using vilkara::qt::MachineWindow;
 namespace {
 
 std::unique_ptr<MachineWindow> shownWindow() {
-    auto window = std::make_unique<MachineWindow>(
-        std::make_unique<ScriptedRandom>(std::vector<double>{}), MachineWindow::Clock::Manual);
+    auto window = std::make_unique<MachineWindow>(game::Generator::scripted({}),
+                                                  MachineWindow::Clock::Manual);
     window->show();
     window->activateWindow();
     return window;
@@ -42,8 +42,7 @@ class HelpMenuTest : public QObject {
   private slots:
     // File, then Help, whatever comes between them later; Keys, Rules on F1, About.
     void theHelpMenuFollowsFileWithItsThreePages() {
-        MachineWindow window(std::make_unique<ScriptedRandom>(std::vector<double>{}),
-                             MachineWindow::Clock::Manual);
+        MachineWindow window(game::Generator::scripted({}), MachineWindow::Clock::Manual);
         const QList<QAction*> titles = window.menuBar()->actions();
         QStringList names;
         for (QAction* t : titles) names << t->text();
@@ -76,7 +75,7 @@ class HelpMenuTest : public QObject {
         QTRY_VERIFY(text->hasFocus());
         QTest::keyClick(text, Qt::Key_Escape);
         QTRY_VERIFY(openDialog(window.get()) == nullptr);
-        QVERIFY(!window->machine().minutes.has_value());  // no key reached the machine
+        QVERIFY(!window->midend().game().clock.minutes.has_value());  // no key reached the machine
     }
 
     void keysAndAboutOpenTheirPages() {
@@ -98,14 +97,13 @@ class HelpMenuTest : public QObject {
 
     // Every machine button carries the core's tooltip, which ends in its key.
     void everyButtonHasItsTooltip() {
-        MachineWindow window(std::make_unique<ScriptedRandom>(std::vector<double>{}),
-                             MachineWindow::Clock::Manual);
+        MachineWindow window(game::Generator::scripted({}), MachineWindow::Clock::Manual);
         for (const ControlId id : kButtons) {
             QWidget* button = window.widgetFor(id);
             const QString tip = button->toolTip();
             QCOMPARE(tip, QString::fromStdString(toolTip(id)));
             const QChar key =
-                QChar::fromLatin1(accessKeyOf(window.machine().control(id).caption)).toUpper();
+                QChar::fromLatin1(accessKeyOf(window.midend().control(id).caption)).toUpper();
             QVERIFY2(tip.endsWith(QStringLiteral(" (%1)").arg(key)), qPrintable(tip));
         }
     }

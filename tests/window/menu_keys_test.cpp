@@ -72,7 +72,7 @@ class MenuKeysTest : public QObject {
         const nlohmann::json file = nlohmann::json::parse(in);
         for (const nlohmann::json& c : file.at("cases")) {
             const std::string name = c.at("name");
-            MachineWindow window(std::make_unique<MachineRandom>(), MachineWindow::Clock::Manual);
+            MachineWindow window(game::Generator{}, MachineWindow::Clock::Manual);
             window.show();
             window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&window));

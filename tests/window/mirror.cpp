@@ -12,7 +12,7 @@ namespace vilkara::testing {
 namespace {
 
 std::string name(ControlId id) {
-    return std::string(frmvl::controlName(id));
+    return std::string(controlName(id));
 }
 
 QColor colour(Rgb c) {
@@ -32,12 +32,12 @@ std::string textProblem(ControlId id, const QString& shown, const std::string& c
 }  // namespace
 
 std::string mirrorProblem(qt::MachineWindow& window) {
-    const frmvl& m = window.machine();
     Midend& midend = window.midend();
+    const Form& m = midend.form();
     // Settled once for all of them: settling once per control was most of the check's time.
     const auto views = midend.views();
     for (const ControlId id : kAllControls) {
-        const Control& c = m.control(id);
+        const Control& c = m[static_cast<std::size_t>(id)];
         const ControlView& v = views[static_cast<std::size_t>(id)];
         if (c.kind == ControlKind::Menu) {
             const QAction* action = window.actionFor(id);

@@ -28,6 +28,7 @@
 #include "midend/readings.h"
 #include "mirror.h"
 #include "random_play.h"
+#include "reference.h"
 #include "window/control_widgets.h"
 #include "window/machine_window.h"
 
@@ -52,7 +53,7 @@ int eventsPerSeed() {
 }
 
 std::string name(Id id) {
-    return std::string(frmvl::controlName(id));
+    return std::string(controlName(id));
 }
 
 bool usable(const frmvl& m, Id id) {
@@ -138,8 +139,9 @@ class Player {
 
     // Plays `events` events; returns the report of the first failure, or "".
     std::string play(int events) {
-        if (auto d = random_play::difference(window_.machine(), referee_.machine()); !d.empty()) {
-            return report("a fresh window's machine differs from a fresh machine in " + d);
+        if (auto d = random_play::gameDifference(referee_.machine(), window_.midend().game());
+            !d.empty()) {
+            return report("a fresh window's game differs from a fresh machine in " + d);
         }
         if (auto bad = mirrorProblem(window_); !bad.empty()) return report(bad);
         for (int e = 1; e <= events; ++e) {
@@ -181,7 +183,8 @@ class Player {
         return std::max<std::int64_t>(1, std::llround(v));
     }
 
-    const frmvl& m() const { return window_.machine(); }
+    // The referee's machine, which the window's game must equal after every step.
+    const frmvl& m() const { return referee_.machine(); }
     bool running() const { return m().menustop.enabled; }
 
     void newStyle() {
@@ -342,7 +345,7 @@ class Player {
                             : hit     ? hit->objectName().toStdString()
                                       : std::string("the window"));
         if (hit && !onMenuBar) {
-            if (auto id = frmvl::findControl(hit->objectName().toStdString())) {
+            if (auto id = findControl(hit->objectName().toStdString())) {
                 // A card on show stands for the lock button of its seat, found by its left edge.
                 if (kCardPictures.contains(*id)) {
                     static constexpr std::array<int, 5> kSeatLeft = {333, 460, 586, 714, 844};
@@ -412,7 +415,7 @@ class Player {
         }
         // Space and Enter click the focused button, with Alt too.
         if ((k == Qt::Key_Space || k == Qt::Key_Return) && focused) {
-            if (const auto id = frmvl::findControl(focused->objectName().toStdString())) {
+            if (const auto id = findControl(focused->objectName().toStdString())) {
                 if (usable(m(), *id)) expected = clickOf(*id);
             }
         }
@@ -454,7 +457,7 @@ class Player {
             ((means == Means::AltKey || means == Means::PlainKey) && !expected);
         QWidget* focusedAfter = QApplication::focusWidget();
         if (!playerMovesFocus && focusedAfter != focusedBefore && focusedAfter) {
-            const auto id = frmvl::findControl(focusedAfter->objectName().toStdString());
+            const auto id = findControl(focusedAfter->objectName().toStdString());
             if (id && takesFocusOnlyFromPlayer(*id)) {
                 return "the focus moved on its own to " + name(*id);
             }
@@ -473,8 +476,9 @@ class Player {
                 return "the machine itself: " + broken;
             }
         }
-        if (auto d = random_play::difference(window_.machine(), referee_.machine()); !d.empty()) {
-            return "the window's machine differs from the referee's in " + d;
+        if (auto d = random_play::gameDifference(referee_.machine(), window_.midend().game());
+            !d.empty()) {
+            return "the window's game differs from the referee's machine in " + d;
         }
         if (auto bad = mirrorProblem(window_); !bad.empty()) return bad;
         if (uniform() < 0.02) {
@@ -539,28 +543,28 @@ class RandomInputTest : public QObject {
     void heldAccessKeyPressesOnce() {
         QFETCH(bool, alt);
         const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
-        MachineWindow window(std::make_unique<MachineRandom>(), MachineWindow::Clock::Manual);
+        MachineWindow window(game::Generator{}, MachineWindow::Clock::Manual);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        const frmvl& m = window.machine();
+        const game::Game& m = window.midend().game();
         QTest::keyClick(&window, Qt::Key_F2);
 
         holdKey(window, Qt::Key_C, modifiers, 3);  // Drop 50 &Cents
         QCOMPARE(m.credits, Currency::cents(50));
 
         holdKey(window, Qt::Key_F12, Qt::NoModifier, 3);  // Pause, a menu command's key
-        QCOMPARE(m.paused, std::int16_t{1});
+        QVERIFY(m.paused);
         holdKey(window, Qt::Key_F12, Qt::NoModifier, 2);
-        QCOMPARE(m.paused, std::int16_t{0});
+        QVERIFY(!m.paused);
 
         holdKey(window, Qt::Key_D, modifiers, 3);  // &Deal, then the second &Deal in its place
         QCOMPARE(m.credits, Currency::cents(30));
-        QVERIFY(m.cmdjako2.visible);
-        QVERIFY(m.cmdlukitse1.enabled);  // the hand still waits for its draw
+        QVERIFY(window.midend().control(Id::cmdjako2).visible);
+        QCOMPARE(m.phase, game::Phase::Locking);  // the hand still waits for its draw
 
         holdKey(window, Qt::Key_4, modifiers, 3);  // Lock&4
-        QVERIFY(m.lbllukittu4.visible);
+        QVERIFY(m.seats[3].held);
 
         QCOMPARE(mirrorProblem(window), std::string());
     }
@@ -576,7 +580,7 @@ class RandomInputTest : public QObject {
     // Thousands of random events on one window; "Exit" at the end must end the event loop.
     void everyEventIsMirroredExactly() {
         QFETCH(quint64, seed);
-        MachineWindow window(std::make_unique<MachineRandom>(), MachineWindow::Clock::Manual);
+        MachineWindow window(game::Generator{}, MachineWindow::Clock::Manual);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -615,12 +619,13 @@ class RandomInputTest : public QObject {
         QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         watchdog.start(10000);
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(window.machine().exitRequested());
+        QVERIFY(window.midend().exitRequested());
         QVERIFY(!window.isVisible());
         const std::string exited =
             player.referee().step(Input{Input::Kind::Click, Id::menuexit, 0});
         QVERIFY2(exited.empty(), exited.c_str());
-        const std::string d = random_play::difference(window.machine(), player.referee().machine());
+        const std::string d =
+            random_play::gameDifference(player.referee().machine(), window.midend().game());
         QVERIFY2(d.empty(), d.c_str());
     }
 };

@@ -26,19 +26,17 @@ namespace {
 constexpr std::initializer_list<int> kThreeQueens = {12, 25, 38, 41, 7};
 
 struct Rig {
-    ScriptedRandom* script = nullptr;
     std::unique_ptr<MachineWindow> window;
 
     Rig() {
-        auto scripted = std::make_unique<ScriptedRandom>(std::vector<double>{});
-        script = scripted.get();
-        window = std::make_unique<MachineWindow>(std::move(scripted), MachineWindow::Clock::Manual);
+        window = std::make_unique<MachineWindow>(game::Generator::scripted({}),
+                                                 MachineWindow::Clock::Manual);
         window->show();
         window->activateWindow();
     }
     QAction* action(const char* name) { return window->trainer()->action(name); }
     void cards(std::initializer_list<int> codes) {
-        for (int code : codes) script->append(valueForCard(code));
+        for (int code : codes) window->midend().appendScripted(valueForCard(code));
     }
     void click(ControlId id) { QTest::mouseClick(window->widgetFor(id), Qt::LeftButton); }
     QString status() { return window->statusMessage()->text(); }
@@ -63,7 +61,7 @@ struct Rig {
                 if (!card->isVisible() ||
                     !QRect(card->mapTo(window.get(), QPoint(0, 0)), card->size()).contains(centre))
                     continue;
-                if (const auto seat = seatOf(window->machine(), id)) seats << *seat;
+                if (const auto seat = seatOf(window->midend().game(), id)) seats << *seat;
             }
         }
         std::sort(seats.begin(), seats.end());

@@ -22,8 +22,9 @@
 #include "midend/colours.h"
 #include "midend/spoken.h"
 #include "midend/status.h"
+#include "midend_testing.h"
 #include "mirror.h"
-#include "ui/card_faces.h"
+#include "ui/card_seats.h"
 #include "window/control_widgets.h"
 #include "window/machine_window.h"
 
@@ -38,7 +39,7 @@ Rgb rgbOf(const QColor& c) {
 }
 
 QString nameOf(ControlId id) {
-    return QString::fromLatin1(frmvl::controlName(id));
+    return QString::fromLatin1(controlName(id));
 }
 
 QString accessibleName(QWidget* w) {
@@ -53,20 +54,19 @@ QColor faceColour(QWidget* button) {
 
 // A window on the manual clock whose cards come from a script the test fills.
 struct Rig {
-    ScriptedRandom* script = nullptr;
     std::unique_ptr<MachineWindow> window;
 
     Rig() {
-        auto scripted = std::make_unique<ScriptedRandom>(std::vector<double>{});
-        script = scripted.get();
-        window = std::make_unique<MachineWindow>(std::move(scripted), MachineWindow::Clock::Manual);
+        window = std::make_unique<MachineWindow>(game::Generator::scripted({}),
+                                                 MachineWindow::Clock::Manual);
     }
-    frmvl& m() { return window->machine(); }
+    const game::Game& g() const { return window->midend().game(); }
+    const Control& c(ControlId id) const { return window->midend().control(id); }
     QWidget* w(ControlId id) { return window->widgetFor(id); }
     void cards(std::initializer_list<int> codes) {
-        for (int code : codes) script->append(valueForCard(code));
+        for (int code : codes) window->midend().appendScripted(valueForCard(code));
     }
-    void doubleCard(int code) { script->append(valueForDoubleCard(code)); }
+    void doubleCard(int code) { window->midend().appendScripted(valueForDoubleCard(code)); }
     void show() {
         window->show();
         window->activateWindow();
@@ -127,7 +127,7 @@ class WindowTest : public QObject {
         Rig rig;
         rig.window->actionFor(ControlId::menudeal)->trigger();
         for (const ControlId id : kAllControls) {
-            const Control& c = rig.m().control(id);
+            const Control& c = rig.c(id);
             if (c.kind != ControlKind::Label) continue;
             auto* l = static_cast<QLabel*>(rig.w(id));
             const QFontInfo info(l->font());
@@ -165,7 +165,7 @@ class WindowTest : public QObject {
     void buttonCaptionsFitTheirBevel() {
         Rig rig;
         for (const ControlId id : kAllControls) {
-            if (rig.m().control(id).kind != ControlKind::Button) continue;
+            if (rig.c(id).kind != ControlKind::Button) continue;
             QWidget* b = rig.w(id);
             const QRect inside = b->rect().adjusted(2, 2, -2, -2);
             const QRect needed = b->fontMetrics().boundingRect(
@@ -195,7 +195,7 @@ class WindowTest : public QObject {
         Rig rig;
         std::vector<std::pair<int, QWidget*>> stops;
         for (const ControlId id : kAllControls) {
-            const Control& c = rig.m().control(id);
+            const Control& c = rig.c(id);
             if (c.kind == ControlKind::Button) stops.emplace_back(c.tabIndex, rig.w(id));
         }
         std::sort(stops.begin(), stops.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -213,7 +213,7 @@ class WindowTest : public QObject {
         rig.window->actionFor(ControlId::menudeal)->trigger();
         QVERIFY(rig.w(ControlId::cmdinsert1)->isVisible());
         rig.click(ControlId::cmdinsert1);
-        QCOMPARE(rig.m().credits, Currency::euros(2));
+        QCOMPARE(rig.g().credits, Currency::euros(2));
         QCOMPARE(static_cast<QLabel*>(rig.w(ControlId::lblpelit))->text(), QStringLiteral(" 2"));
         QVERIFY(rig.w(ControlId::img1)->isVisible());
         checkMirrors(rig);
@@ -231,14 +231,14 @@ class WindowTest : public QObject {
 
         rig.cards(kDraw);
         rig.click(ControlId::cmdjako2);
-        QCOMPARE(rig.m().winnings, Currency::cents(40));  // three aces pay twice the stake
+        QCOMPARE(rig.g().winnings, Currency::cents(40));  // three aces pay twice the stake
         QCOMPARE(rig.w(ControlId::lblwinc7)->palette().color(QPalette::Window), QColor(0, 0, 255));
         QVERIFY(rig.w(ControlId::cmdtuplaus)->isEnabled());
         checkMirrors(rig);
 
         rig.doubleCard(4);
         rig.click(ControlId::cmdtuplaus);
-        QCOMPARE(rig.m().winnings, Currency::cents(80));
+        QCOMPARE(rig.g().winnings, Currency::cents(80));
         for (int code = 1; code <= 53; ++code) QVERIFY(!cardWidget(rig, code)->isVisible());
         rig.click(ControlId::cmdpieni);
         QVERIFY(cardWidget(rig, 4)->isVisible());
@@ -246,8 +246,8 @@ class WindowTest : public QObject {
         checkMirrors(rig);
 
         rig.click(ControlId::cmdvoitto);
-        QCOMPARE(rig.m().credits, Currency::cents(260));
-        QCOMPARE(rig.m().winnings, Currency{});
+        QCOMPARE(rig.g().credits, Currency::cents(260));
+        QCOMPARE(rig.g().winnings, Currency{});
         QCOMPARE(static_cast<QLabel*>(rig.w(ControlId::lblpelit))->text(), QStringLiteral(" 2.6"));
         checkMirrors(rig);
     }
@@ -258,40 +258,40 @@ class WindowTest : public QObject {
         Rig rig;
         rig.show();
         rig.key(Qt::Key_F2);
-        QVERIFY(rig.m().minutes.has_value());
+        QVERIFY(rig.g().clock.minutes.has_value());
         rig.key(Qt::Key_E, Qt::AltModifier);  // Drop 2 &Euros
-        QCOMPARE(rig.m().credits, Currency::euros(2));
+        QCOMPARE(rig.g().credits, Currency::euros(2));
         rig.key(Qt::Key_B);  // &Bet, while &Big is off
-        QCOMPARE(rig.m().bet, Currency::cents(40));
+        QCOMPARE(rig.g().stake, Currency::cents(40));
 
         rig.cards(kDeal);
         rig.key(Qt::Key_D);
-        QCOMPARE(rig.m().credits, Currency::cents(160));
+        QCOMPARE(rig.g().credits, Currency::cents(160));
         rig.key(Qt::Key_1);
         rig.key(Qt::Key_2, Qt::AltModifier);
-        QVERIFY(rig.m().lbllukittu1.visible && rig.m().lbllukittu2.visible);
+        QVERIFY(rig.c(ControlId::lbllukittu1).visible && rig.c(ControlId::lbllukittu2).visible);
         checkMirrors(rig);
 
         rig.cards(kDraw);
         rig.key(Qt::Key_D, Qt::AltModifier);  // the second &Deal, now the only D in sight
-        QCOMPARE(rig.m().winnings, Currency::cents(80));
+        QCOMPARE(rig.g().winnings, Currency::cents(80));
 
         rig.doubleCard(52);  // king of spades: Big wins
         rig.key(Qt::Key_D);  // &Double
-        QCOMPARE(rig.m().winnings, Currency::cents(160));
+        QCOMPARE(rig.g().winnings, Currency::cents(160));
         rig.key(Qt::Key_B);  // &Big, while &Bet is off
         QVERIFY(cardWidget(rig, 52)->isVisible());
-        QVERIFY(rig.m().cmdtuplaus.enabled);
+        QVERIFY(rig.c(ControlId::cmdtuplaus).enabled);
         rig.key(Qt::Key_P);  // &Pay
-        QCOMPARE(rig.m().credits, Currency::cents(320));
-        QCOMPARE(rig.m().winnings, Currency{});
+        QCOMPARE(rig.g().credits, Currency::cents(320));
+        QCOMPARE(rig.g().winnings, Currency{});
         checkMirrors(rig);
 
         // Keys of buttons that are off change nothing.
         rig.key(Qt::Key_S);
         rig.key(Qt::Key_3);
-        QCOMPARE(rig.m().credits, Currency::cents(320));
-        QVERIFY(!rig.m().lbllukittu3.visible);
+        QCOMPARE(rig.g().credits, Currency::cents(320));
+        QVERIFY(!rig.c(ControlId::lbllukittu3).visible);
     }
 
     // Were two buttons of one access key usable at once, the key would only move the focus
@@ -301,9 +301,13 @@ class WindowTest : public QObject {
         rig.show();
         rig.key(Qt::Key_F2);
         rig.key(Qt::Key_E);
-        rig.m().cmdtuplaus.enabled = true;  // beside Deal: a state the rules never reach
+        // Double beside Deal, both usable: a state the rules never reach.
+        MidendTesting::change(rig.window->midend(), [](game::Game& g) {
+            g.phase = game::Phase::WinOffered;
+            g.offers.deal = true;
+        });
         rig.window->advance(0);
-        const Currency credits = rig.m().credits;
+        const Currency credits = rig.g().credits;
         QWidget* deal = rig.w(ControlId::cmdjako);
         QWidget* doubleUp = rig.w(ControlId::cmdtuplaus);
         rig.key(Qt::Key_D);
@@ -313,8 +317,9 @@ class WindowTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), first == deal ? doubleUp : deal);
         rig.key(Qt::Key_D, Qt::AltModifier);
         QVERIFY(deal->hasFocus() || doubleUp->hasFocus());
-        QCOMPARE(rig.m().credits, credits);
-        QVERIFY(rig.m().cmdjako.visible && rig.m().cmdjako.enabled);  // no deal happened
+        QCOMPARE(rig.g().credits, credits);
+        QVERIFY(rig.c(ControlId::cmdjako).visible &&
+                rig.c(ControlId::cmdjako).enabled);  // no deal happened
     }
 
     // F2 starts a game; F12 pauses it (the clock stands, the coins refuse) and resumes it.
@@ -386,7 +391,7 @@ class WindowTest : public QObject {
             QWidget* card = cardWidget(rig, dealt[p]);
             QVERIFY(card->isVisible());
             QCOMPARE(card->geometry(), QRect(kCardSlotLefts[p], 200, 104, 159));
-            QCOMPARE(card->x(), rig.m().control(cardPicture(dealt[p])).left);
+            QCOMPARE(card->x(), rig.c(cardPicture(dealt[p])).left);
             const QPixmap pixmap = static_cast<QLabel*>(card)->pixmap();
             QCOMPARE(pixmap.devicePixelRatio(), ratio);
             QCOMPARE(pixmap.size(), QSize(104, 159) * ratio);
@@ -408,19 +413,19 @@ class WindowTest : public QObject {
     // On the wall clock one precise single-shot timer waits for the machine's next due time,
     // never for the 5 ms stirring.
     void wallClockWaitsForTheNextDueTimer() {
-        MachineWindow window(std::make_unique<ScriptedRandom>(std::vector<double>{}));
+        MachineWindow window(game::Generator::scripted({}));
         auto* wakeUp = window.findChild<QTimer*>(QStringLiteral("wakeUp"));
         QVERIFY(wakeUp);
         QVERIFY(wakeUp->isSingleShot());
         QCOMPARE(wakeUp->timerType(), Qt::PreciseTimer);
         QVERIFY(wakeUp->isActive());
         QCOMPARE(window.armedFor(), std::optional<std::int64_t>(2000));  // Timer12's first tick
-        QCOMPARE(window.armedFor(), window.machine().nextDue());
+        QCOMPARE(window.armedFor(), window.midend().nextDue());
 
         window.actionFor(ControlId::menudeal)->trigger();
         QVERIFY(window.armedFor().has_value());
-        QCOMPARE(window.armedFor(), window.machine().nextDue());
-        QVERIFY(*window.armedFor() >= window.machine().now() + 1000 - 1);
+        QCOMPARE(window.armedFor(), window.midend().nextDue());
+        QVERIFY(*window.armedFor() >= window.midend().now() + 1000 - 1);
     }
 
     // Closing the window is "Exit"; "Exit" closes the window; either way the program's event
@@ -436,7 +441,7 @@ class WindowTest : public QObject {
             watchdog.start(10000);
             QCOMPARE(QApplication::exec(), 0);
             QCOMPARE(lastClosed.count(), 1);
-            QVERIFY(rig.m().exitRequested());
+            QVERIFY(rig.g().exitRequested);
             QVERIFY(!rig.window->isVisible());
         };
         {
@@ -509,17 +514,17 @@ class WindowTest : public QObject {
         QVERIFY(!face->state().checked);
         lock->toggle();  // refused: no hand yet
         QVERIFY(!lock->isChecked());
-        QVERIFY(!rig.m().lbllukittu4.visible);
+        QVERIFY(!rig.c(ControlId::lbllukittu4).visible);
 
         rig.cards({2, 16, 30, 44, 11});
         rig.key(Qt::Key_D);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Lock4: five of spades"));
         QVERIFY(face->actionInterface());
         face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(rig.m().lbllukittu4.visible);
+        QVERIFY(rig.c(ControlId::lbllukittu4).visible);
         QVERIFY(lock->isChecked() && face->state().checked);
         rig.click(ControlId::cmdlukitse4);
-        QVERIFY(!rig.m().lbllukittu4.visible);
+        QVERIFY(!rig.c(ControlId::lbllukittu4).visible);
         QVERIFY(!lock->isChecked());
         checkMirrors(rig);
     }
@@ -534,12 +539,12 @@ class WindowTest : public QObject {
         QTRY_COMPARE(QApplication::activePopupWidget(), file);
         QTest::keyClick(file, Qt::Key_Escape);
         QTRY_VERIFY(!file->isVisible());
-        QVERIFY(!rig.m().minutes.has_value());
+        QVERIFY(!rig.g().clock.minutes.has_value());
 
         rig.key(Qt::Key_F10);
         QTRY_COMPARE(QApplication::activePopupWidget(), file);
         QTest::keyClick(file, Qt::Key_Return);  // the first command: New Game
-        QVERIFY(rig.m().minutes.has_value());
+        QVERIFY(rig.g().clock.minutes.has_value());
     }
 
     // The focus ring shows on every face a button can have, resting or lit: its outer band

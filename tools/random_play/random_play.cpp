@@ -180,12 +180,13 @@ class Runner {
   private:
     void startProgram() {
         if (m_) coverage_.virtualMs += m_->now();
+        // Through the midend the game is the midend's, and the machine beside it is given the
+        // machine-level input each player's input should come to; played directly, both are here.
+        own_ = std::make_unique<frmvl>();
+        m_ = own_.get();
         if (options_.keyboard) {
             midend_ = std::make_unique<Midend>();
-            m_ = &midend_->machine();
         } else {
-            own_ = std::make_unique<frmvl>();
-            m_ = own_.get();
             game_ = game::Game::start();
         }
         started_ = over_ = false;
@@ -259,7 +260,7 @@ class Runner {
     Input trainerInput() {
         Input in{Input::Kind::Trainer, Id{}, 0};
         using C = Input::Command;
-        const bool locking = read(*m_).phase == Phase::Locking;
+        const bool locking = readingsOf(*m_).phase == Phase::Locking;
         const double t = uniform();
         if (!advice_.on) {
             in.command = t < 0.6   ? C::On
@@ -283,10 +284,10 @@ class Runner {
     // A player who heeds the trainer: Deal again after a warning, or locks and unlocks toward
     // the hold the hint marks, then draws.
     std::optional<Input> followHint() {
-        if (!advice_.on || read(*m_).phase != Phase::Locking) return std::nullopt;
+        if (!advice_.on || readingsOf(*m_).phase != Phase::Locking) return std::nullopt;
         if (advice_.warned && uniform() < 0.5) return click(Id::cmdjako2);
         if (advice_.marked == 0 || uniform() < 0.5) return std::nullopt;
-        const Readings r = read(*m_);
+        const Readings r = readingsOf(*m_);
         for (int p = 0; p < 5; ++p) {
             if (r.held[static_cast<std::size_t>(p)] != (((advice_.marked >> p) & 1) != 0)) {
                 return click(kLockButtons[p]);
@@ -631,10 +632,11 @@ class Runner {
 
     // Applies one input of any kind and returns what broke, or "" when every invariant holds.
     std::string step(const Input& input) {
-        if (!midend_) {
-            std::string broken = machineStep(input);
-            return broken.empty() ? sameAsGame() : broken;
-        }
+        std::string broken = midend_ ? midendStep(input) : machineStep(input);
+        return broken.empty() ? sameAsGame() : broken;
+    }
+
+    std::string midendStep(const Input& input) {
         const bool keyboardKind = input.kind == Input::Kind::AccessKey ||
                                   input.kind == Input::Kind::Press ||
                                   input.kind == Input::Kind::Tab;
@@ -698,7 +700,7 @@ class Runner {
         if (!said.empty()) {
             recent_.back().did = "said \"" + said.front() + (said.size() > 1 ? "\", ..." : "\"");
         }
-        const Readings r = read(*m_);
+        const Readings r = readingsOf(*m_);
         const bool locking = r.phase == Phase::Locking;
         using C = Input::Command;
         switch (input.command) {
@@ -785,7 +787,7 @@ class Runner {
         std::string why;  // what the hold gives up, against the warning's threshold
     };
     std::optional<DrawAdvice> drawAdvice() {
-        const Readings r = read(*m_);
+        const Readings r = readingsOf(*m_);
         // Before its tables arrive the trainer neither judges nor warns.
         if (!advice_.on || !advice_.tablesGiven || r.phase != Phase::Locking) return std::nullopt;
         DrawAdvice d;
@@ -803,7 +805,7 @@ class Runner {
 
     // The trainer's part of the sentence and the hint's mark, after any step.
     std::string adviceProblem(const Changes& changes, const std::string& status) {
-        const Readings r = read(*m_);
+        const Readings r = readingsOf(*m_);
         const bool locking = r.phase == Phase::Locking;
         // What the trainer lets go as the game moves on.
         if (!locking) {
@@ -1108,13 +1110,14 @@ class Runner {
         const std::int64_t clockDue = m.Timer13.due;
         std::array<bool, 6> lockedBefore{};  // by position, 1..5
         for (int p = 1; p <= 5; ++p)
-            lockedBefore[p] = read(m).held[static_cast<std::size_t>(p - 1)];
+            lockedBefore[p] = readingsOf(m).held[static_cast<std::size_t>(p - 1)];
 
         Currency expected = before;
         if (input.kind == Input::Kind::Advance) {
             ++coverage_.advances;
             coverage_.longestAdvanceMs = std::max(coverage_.longestAdvanceMs, input.ms);
             perform(input);
+            if (midend_) m.advance(input.ms);
         } else {
             ++coverage_.clicks;
             const Id id = input.id;
@@ -1127,6 +1130,7 @@ class Runner {
             std::optional<Snapshot> still;
             if (!expectHandled || id == Id::menuexit || heldBack) still = snapshot(m);
             const bool handled = perform(input);
+            if (midend_ && !heldBack) m.click(id);
             if (handled != expectHandled) {
                 return std::string("click() returned ") + (handled ? "true" : "false") +
                        " for a control that is " + (expectHandled ? "" : "not ") + "usable";
@@ -1137,7 +1141,7 @@ class Runner {
                 did += std::string(did.empty() ? "" : ", ") + "held back by the warning";
                 // The replay tool has no trainer: the machine never saw this click.
                 if (options_.keepLog) log_.pop_back();
-                if (read(m).phase != Phase::Locking) {
+                if (readingsOf(m).phase != Phase::Locking) {
                     return "the warning did not hold back a draw of hold " +
                            std::to_string(draw->held) + ", which " + draw->why;
                 }
@@ -1148,7 +1152,7 @@ class Runner {
                 return checkState();
             }
             if (draw) {
-                if (read(m).phase == Phase::Locking) {
+                if (readingsOf(m).phase == Phase::Locking) {
                     return std::string("the draw of hold ") + std::to_string(draw->held) +
                            ", which " + draw->why + ", was held back" +
                            (draw->secondPress ? " on the second press"
@@ -1226,9 +1230,8 @@ class Runner {
         return checkState();
     }
 
-    // The game model, played beside the machine, must agree with it on every control drawn from
-    // it, every variable, timer, the clock and the generator. (Through the midend the machine
-    // alone is played: the midend owns it.)
+    // The game, played by the midend or directly, must agree with the machine beside it on every
+    // control drawn from it, every variable, timer, the clock, the generator and the readings.
     std::string sameAsGame() {
         if (!gameTook_.empty()) {
             const std::string took = gameTook_;
@@ -1236,7 +1239,7 @@ class Runner {
             std::string what = "the game model ";
             return what.append(took).append(" a click the machine did not");
         }
-        const std::string d = gameDifference(*m_, game_, drawn_);
+        const std::string d = gameDifference(*m_, midend_ ? midend_->game() : game_, drawn_);
         if (d.empty()) return d;
         std::string what = "the game model differs from the machine: ";
         return what.append(d);
@@ -1318,7 +1321,7 @@ class Runner {
             case Id::cmdlukitse5: {
                 ++coverage_.locks;
                 const int p = static_cast<int>(id) - static_cast<int>(Id::cmdlukitse1) + 1;
-                if (read(m).held[static_cast<std::size_t>(p - 1)] == lockedBefore[p]) {
+                if (readingsOf(m).held[static_cast<std::size_t>(p - 1)] == lockedBefore[p]) {
                     return "Lock " + std::to_string(p) + " did not toggle its LOCKED label";
                 }
                 break;
@@ -1434,7 +1437,7 @@ class Runner {
 
         // The amounts on show are the money the readings name, so the screen, the status line
         // and a screen reader say the same.
-        const Readings reading = read(m);
+        const Readings reading = readingsOf(m);
         const std::pair<ControlId, Currency> shownAmounts[] = {
             {ControlId::lblrahaa,
              reading.phase == Phase::GameOver ? reading.leaving : reading.wallet},

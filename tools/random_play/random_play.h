@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "form/controls.h"
+#include "frmvl.h"
 #include "midend/midend.h"
 
 namespace vilkara::random_play {
@@ -130,8 +131,10 @@ class Referee {
 
     // Gives `input` to the referee's machine; returns what broke, or "" when nothing did.
     std::string step(const Input& input);
+    // The line-by-line machine the referee keeps beside the game; a front end's game must agree
+    // with it (gameDifference in reference.h).
     const frmvl& machine() const;
-    // With throughMidend, the midend that owns the machine; otherwise null.
+    // With throughMidend, the midend that plays the game; otherwise null.
     Midend* midend();
     Coverage coverage() const;
     // The machine's money, hand, clock and usable controls on one line, for a failure report.

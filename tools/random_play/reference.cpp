@@ -2,11 +2,13 @@
 
 #include <sstream>
 
-#include "cards/card.h"
+#include "cards/pay_table.h"
 #include "form/design.h"
+#include "form/game_buttons.h"
 #include "game/form.h"
+#include "game/variables.h"
 #include "state/numbertext.h"
-#include "ui/card_seats.h"
+#include "ui/card_faces.h"
 
 namespace vilkara::random_play {
 
@@ -42,29 +44,55 @@ std::string pair(const T& m, const T& g) {
     return cat(m, " / ", g);
 }
 
+// The machine keeps these facts in its controls, not in variables: a held card is its LOCKED
+// label showing, the lit row its colour, the steps of a hand the buttons that take clicks.
+Phase machinePhase(const frmvl& m) {
+    if (!m.minutes) return Phase::NoGame;
+    // Stop is on from New Game to game over and nowhere else. (Not the stopped clock: a game
+    // that runs out of money in a hand dealt during a pause ends with `paused` still set.)
+    if (!m.menustop.enabled) return Phase::GameOver;
+    if (m.cmdpieni.enabled) return Phase::CallWaiting;
+    if (m.cmdlukitse1.enabled) return Phase::Locking;
+    if (m.winnings > Currency{}) return Phase::WinWaiting;
+    if (m.paused != 0) return Phase::Paused;
+    return Phase::Idle;
+}
+
+int machineLitRow(const frmvl& m) {
+    for (int row = 1; row <= 8; ++row) {
+        if (m.control(kPayNames.number(row)).back == kLitRow) return row;
+    }
+    return 0;
+}
+
 }  // namespace
 
-Variables variablesOf(const game::Game& g) {
-    Variables v;
-    v.wallet = g.wallet;
-    v.winnings = g.winnings;
-    v.credits = g.credits;
-    v.bet = g.stake;
-    for (std::size_t p = 0; p < 5; ++p) {
-        v.hand[p + 1] = g.seats[p].card;
-        v.hand[p + 6] = g.replacements[p];
+Readings readingsOf(const frmvl& m) {
+    Readings r;
+    r.phase = machinePhase(m);
+    r.paused = m.paused != 0;
+    for (int seat = 1; seat <= 5; ++seat) {
+        const auto k = static_cast<std::size_t>(seat - 1);
+        r.held[k] = m.control(kLockLabels.number(seat)).visible;
+        r.seatCards[k] = cardAtSeat(m, seat);
+        r.cardsOnShow += r.seatCards[k] != 0 ? 1 : 0;
     }
-    // The draw clears the sorting's arrays; only the double-up's rank stays until the next draw.
-    v.ranks[3] = static_cast<std::int16_t>(cardRank(g.doubleCard));
-    v.handclass = g.category;
-    bool shownOnce = false;
-    for (const auto seat : g.lastSeat) shownOnce = shownOnce || seat != 0;
-    v.cardleft = static_cast<std::int16_t>(shownOnce ? kCardSlotLefts[4] : 0);
-    v.minutes = g.clock.minutes;
-    v.seconds = g.clock.seconds;
-    v.paused = g.paused ? 1 : 0;
-    v.resumeplay = g.resumeOffers ? 1 : 0;
-    return v;
+    // A call shows the double-up card alone, in the middle seat.
+    if (r.cardsOnShow == 1 && r.seatCards[2] != 0) r.callCard = r.seatCards[2];
+    r.litRow = machineLitRow(m);
+    r.wallet = m.wallet;
+    r.credits = m.credits;
+    r.winnings = m.winnings;
+    r.bet = m.bet;
+    // Game over empties every variable into the total that the wallet's amount then shows.
+    if (r.phase == Phase::GameOver)
+        r.leaving = amountShown(m.lblrahaa.caption).value_or(Currency{});
+    if (m.minutes) {
+        r.timeUp = *m.minutes < 0;
+        r.minutes = r.timeUp ? 0 : *m.minutes;
+        r.seconds = r.timeUp ? 0 : m.seconds;
+    }
+    return r;
 }
 
 std::string gameDifference(const frmvl& m, const game::Game& g) {
@@ -90,7 +118,7 @@ std::string gameDifference(const frmvl& m, const game::Game& g,
                        pair(a.due, b.due));
         }
     }
-    const Variables v = variablesOf(g);
+    const Variables v = game::variablesOf(g);
     const Variables& w = m.variables();
     if (w.wallet != v.wallet)
         return cat("wallet ", pair(numbertext(w.wallet), numbertext(v.wallet)));
@@ -125,6 +153,7 @@ std::string gameDifference(const frmvl& m, const game::Game& g,
             return cat("whether ", frmvl::controlName(id), " takes a click");
         }
     }
+    if (readingsOf(m) != read(g)) return "the readings (what the player is told)";
     return {};
 }
 

@@ -13,11 +13,13 @@
 #include "form/controls.h"
 #include "frmvl.h"
 #include "game/game.h"
+#include "midend/readings.h"
 
 namespace vilkara::random_play {
 
-// The machine's variables as the game holds them.
-Variables variablesOf(const game::Game& g);
+// The readings as the machine's controls show them (a held card is its LOCKED label showing, the
+// lit row its colour); the game's own readings must equal them after every step.
+Readings readingsOf(const frmvl& machine);
 
 // The first difference between the machine and the game (a control and its property, a timer,
 // a variable, the clock, the generator), or "" when there is none.

@@ -1,8 +1,11 @@
-// replay [--first] [--random FILE]
+// replay [--first] [--random FILE] [--reference]
 //
-// Plays the machine from JSON lines on standard input, {"click": "NAME"} or {"advance": MS}, and
-// prints the machine's state as one JSON line after each. Bad input stops it with status 2.
+// Plays the game from JSON lines on standard input, {"click": "NAME"} or {"advance": MS}, and
+// prints its state as one JSON line after each. Bad input stops it with status 2. --reference
+// prints the line-by-line machine's state instead, given the same input beside the game (the
+// status line is the midend's either way): the two outputs are the same byte for byte.
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -15,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "frmvl.h"
 #include "midend/json/state_json.h"
 #include "midend/midend.h"
 #include "script_reader.h"
@@ -52,12 +56,27 @@ std::optional<std::vector<double>> readRandomFile(const std::string& path) {
     return values;
 }
 
-void printState(Midend& midend) {
-    std::cout << vilkara::machineState(midend).dump() << '\n' << std::flush;
+void printState(const Midend& midend, const vilkara::frmvl* reference) {
+    if (!reference) {
+        std::cout << vilkara::machineState(midend).dump() << '\n' << std::flush;
+        return;
+    }
+    const vilkara::frmvl& m = *reference;
+    std::array<bool, vilkara::kTimerCount> timers{};
+    for (int t = 1; t <= vilkara::kTimerCount; ++t) {
+        timers[static_cast<std::size_t>(t - 1)] = m.timer(t).enabled;
+    }
+    vilkara::Form form;
+    for (const vilkara::ControlId id : vilkara::kAllControls) {
+        form[static_cast<std::size_t>(id)] = m.control(id);
+    }
+    const vilkara::StateParts parts{form,    m.variables(),   timers,
+                                    m.now(), m.randomTaken(), midend.status()};
+    std::cout << vilkara::machineState(parts).dump() << '\n' << std::flush;
 }
 
 int usage() {
-    std::cerr << "usage: replay [--first] [--random FILE] < inputs\n"
+    std::cerr << "usage: replay [--first] [--random FILE] [--reference] < inputs\n"
                  "  each input line is {\"click\": \"NAME\"} or {\"advance\": MS}\n";
     return kBadInput;
 }
@@ -67,11 +86,14 @@ int usage() {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     bool first = false;
+    bool reference = false;
     std::optional<std::string> randomPath;
     for (int a = 1; a < argc; ++a) {
         const std::string_view arg = argv[a];
         if (arg == "--first") {
             first = true;
+        } else if (arg == "--reference") {
+            reference = true;
         } else if (arg == "--random" && a + 1 < argc) {
             randomPath = argv[++a];
         } else {
@@ -79,18 +101,27 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::unique_ptr<vilkara::RandomSource> random = std::make_unique<vilkara::MachineRandom>();
+    std::optional<std::vector<double>> values;
     if (randomPath) {
-        auto values = readRandomFile(*randomPath);
+        values = readRandomFile(*randomPath);
         if (!values) return kBadInput;
-        random = std::make_unique<vilkara::ScriptedRandom>(std::move(*values));
     }
-    Midend midend(std::move(random));
-    const vilkara::frmvl& machine = midend.machine();
-    if (first) printState(midend);
+    Midend midend(values ? vilkara::game::Generator::scripted(*values)
+                         : vilkara::game::Generator{});
+    std::unique_ptr<vilkara::frmvl> machine;
+    if (reference) {
+        std::unique_ptr<vilkara::RandomSource> random;
+        if (values) {
+            random = std::make_unique<vilkara::ScriptedRandom>(std::move(*values));
+        } else {
+            random = std::make_unique<vilkara::MachineRandom>();
+        }
+        machine = std::make_unique<vilkara::frmvl>(std::move(random));
+    }
+    if (first) printState(midend, machine.get());
 
     ScriptReader script(std::cin);
-    while (const auto line = script.next(machine)) {
+    while (const auto line = script.next(midend.now())) {
         if (const auto* error = std::get_if<Error>(&line->input)) {
             std::cerr << "replay: line " << line->number << ": " << error->message << "\n";
             return kBadInput;
@@ -98,16 +129,18 @@ int main(int argc, char** argv) {
         try {
             if (const auto* click = std::get_if<Click>(&line->input)) {
                 midend.click(click->id);
+                if (machine) machine->click(click->id);
             } else {
                 midend.advance(std::get<Advance>(line->input).ms);
+                if (machine) machine->advance(std::get<Advance>(line->input).ms);
             }
-            printState(midend);
+            printState(midend, machine.get());
         } catch (const std::exception& e) {
             // A scripted generator that runs dry ends the replay: what follows would be made up.
             std::cerr << "replay: line " << line->number << ": " << e.what() << "\n";
             return kFailed;
         }
-        if (machine.exitRequested()) return 0;
+        if (midend.exitRequested()) return 0;
     }
     return 0;
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "frmvl.h"
+#include "form/controls.h"
 
 namespace vilkara::replay {
 
@@ -31,7 +31,7 @@ std::string_view trimmed(std::string_view s);
 
 // One line of a script, read against the machine it is about to drive: a click must name a
 // button or a menu command, and an advance must keep the machine's clock within its range.
-Input parseInput(std::string_view line, const frmvl& machine);
+Input parseInput(std::string_view line, std::int64_t now);
 
 // Reads a script line by line, skipping blank lines and counting every line from 1.
 class ScriptReader {
@@ -42,8 +42,9 @@ class ScriptReader {
         long number;
         Input input;
     };
-    // The next line that is not blank, read against `machine`; empty at the end of the script.
-    std::optional<Line> next(const frmvl& machine);
+    // The next line that is not blank, read at the clock's time `now`; empty at the end of the
+    // script.
+    std::optional<Line> next(std::int64_t now);
 
   private:
     std::istream& in_;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "form/design.h"
+#include "game/variables.h"
+
 namespace vilkara {
 
 namespace {
@@ -19,15 +22,14 @@ nlohmann::json numbers(const Array& values) {
 
 }  // namespace
 
-nlohmann::json machineState(Midend& midend) {
-    const frmvl& m = midend.machine();
+nlohmann::json machineState(const StateParts& m) {
     nlohmann::json buttons = nlohmann::json::object();
     nlohmann::json labels = nlohmann::json::object();
     nlohmann::json pictures = nlohmann::json::object();
     nlohmann::json menus = nlohmann::json::object();
     for (const ControlId id : kAllControls) {
-        const Control& c = m.control(id);
-        const std::string name(frmvl::controlName(id));
+        const Control& c = m.form[static_cast<std::size_t>(id)];
+        const std::string name(controlName(id));
         switch (c.kind) {
             case ControlKind::Button:
                 buttons[name] = {
@@ -51,35 +53,45 @@ nlohmann::json machineState(Midend& midend) {
 
     nlohmann::json timers = nlohmann::json::object();
     for (int number = 1; number <= kTimerCount; ++number) {
-        timers["Timer" + std::to_string(number)] = m.timer(number).enabled;
+        timers["Timer" + std::to_string(number)] = m.timers[static_cast<std::size_t>(number - 1)];
     }
 
+    const Variables& v = m.variables;
     nlohmann::json state = {
-        {"t", m.now()},
-        {"wallet", m.wallet.units},
-        {"winnings", m.winnings.units},
-        {"credits", m.credits.units},
-        {"bet", m.bet.units},
-        {"minutes", m.minutes ? nlohmann::json(*m.minutes) : nlohmann::json(nullptr)},
-        {"seconds", m.seconds},
-        {"paused", m.paused},
-        {"resumeplay", m.resumeplay},
-        {"handclass", m.handclass},
-        {"cardleft", m.cardleft},
-        {"hand", numbers(m.hand)},
-        {"ranks", numbers(m.ranks)},
-        {"suits", numbers(m.suits)},
-        {"sortedranks", numbers(m.sortedranks)},
-        {"sortedsuits", numbers(m.sortedsuits)},
+        {"t", m.now},
+        {"wallet", v.wallet.units},
+        {"winnings", v.winnings.units},
+        {"credits", v.credits.units},
+        {"bet", v.bet.units},
+        {"minutes", v.minutes ? nlohmann::json(*v.minutes) : nlohmann::json(nullptr)},
+        {"seconds", v.seconds},
+        {"paused", v.paused},
+        {"resumeplay", v.resumeplay},
+        {"handclass", v.handclass},
+        {"cardleft", v.cardleft},
+        {"hand", numbers(v.hand)},
+        {"ranks", numbers(v.ranks)},
+        {"suits", numbers(v.suits)},
+        {"sortedranks", numbers(v.sortedranks)},
+        {"sortedsuits", numbers(v.sortedsuits)},
         {"buttons", std::move(buttons)},
         {"labels", std::move(labels)},
         {"pictures", std::move(pictures)},
         {"timers", std::move(timers)},
         {"menus", std::move(menus)},
-        {"rng", m.randomTaken()},
-        {"status", midend.status()},
+        {"rng", m.randomTaken},
+        {"status", m.status},
     };
     return state;
+}
+
+nlohmann::json machineState(const Midend& midend) {
+    const game::Game& g = midend.game();
+    std::array<bool, kTimerCount> timers{};
+    for (int t = 1; t <= kTimerCount; ++t)
+        timers[static_cast<std::size_t>(t - 1)] = g.timer(t).enabled;
+    return machineState(StateParts{midend.form(), game::variablesOf(g), timers, g.now,
+                                   g.randomTaken, midend.status()});
 }
 
 }  // namespace vilkara

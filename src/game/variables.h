@@ -1,0 +1,12 @@
+#pragma once
+
+#include "form/variables.h"
+#include "game/game.h"
+
+namespace vilkara::game {
+
+// The game in the form's own variable names, as the whole-state JSON writes them and as the
+// comparison with the line-by-line machine reads them.
+Variables variablesOf(const Game& g);
+
+}  // namespace vilkara::game
