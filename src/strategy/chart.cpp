@@ -182,39 +182,50 @@ std::span<const int> beginnerRows(Policy policy) {
 
 }  // namespace
 
-int beginnerKind(int pattern) {
+unsigned beginnerKinds(int pattern) {
     const Parts p = partsOf(pattern);
+    auto bit = [](int kind) { return 1u << kind; };
     if (p.allFive) {
         // Five of a kind, straight flush, full house, flush, straight: nothing better to draw to.
         const int c = p.category;
-        return c == 1 || c == 2 || c == 4 || c == 5 || c == 6 ? 0 : -1;
+        return c == 1 || c == 2 || c == 4 || c == 5 || c == 6 ? bit(0) : 0u;
     }
-    if (p.shape == (p.joker ? kThree : kFour)) return 1;
-    if (p.shape == (p.joker ? kPair : kThree)) return 2;
-    if (!p.joker && p.shape == kTwoPairs) return 3;
-    if (!p.joker && p.shape == kPair) return 7;
-    if (p.shape > 4) return -1;
+    if (p.shape == (p.joker ? kThree : kFour)) return bit(1);
+    if (p.shape == (p.joker ? kPair : kThree)) return bit(2);
+    if (!p.joker && p.shape == kTwoPairs) return bit(3);
+    if (!p.joker && p.shape == kPair) return bit(7);
+    if (p.shape > 4) return 0;
     const int held = p.shape + (p.joker ? 1 : 0);
-    if (held == 0) return 13;
-    if (p.shape == 0) return 12;
+    if (held == 0) return bit(13);
+    if (p.shape == 0) return bit(12);
     const bool straight = p.runs > 0;
+    // A draw to a straight flush is a draw to a flush and to a straight too.
+    unsigned kinds = 0;
     switch (held) {
         case 4:
-            return p.suited ? (straight ? 4 : 5) : (straight ? 6 : -1);
+            if (p.suited) kinds |= bit(5);
+            if (straight) kinds |= bit(6);
+            if (p.suited && straight) kinds |= bit(4);
+            break;
         case 3:
-            return p.suited ? (straight ? 8 : 9) : (straight ? 10 : -1);
+            if (p.suited) kinds |= bit(9);
+            if (straight) kinds |= bit(10);
+            if (p.suited && straight) kinds |= bit(8);
+            break;
         case 2:
-            return p.suited && straight ? 11 : -1;
+            if (p.suited && straight) kinds |= bit(11);
+            break;
         default:
-            return -1;
+            break;
     }
+    return kinds;
 }
 
 std::string beginnerKindName(int kind) {
     return kBeginnerNames.at(static_cast<std::size_t>(kind));
 }
 
-std::span<const int> beginnerKinds(Policy policy) {
+std::span<const int> beginnerTable(Policy policy) {
     return beginnerRows(policy);
 }
 
@@ -230,11 +241,12 @@ int beginnerRow(const Deal& deal, int mask, Policy policy) {
 }
 
 int beginnerPatternRow(int pattern, Policy policy) {
-    const int kind = beginnerKind(pattern);
-    if (kind < 0) return 0;
+    const unsigned kinds = beginnerKinds(pattern);
     const auto rows = beginnerRows(policy);
-    const auto at = std::find(rows.begin(), rows.end(), kind);
-    return at == rows.end() ? 0 : static_cast<int>(at - rows.begin()) + 1;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (kinds & (1u << rows[r])) return static_cast<int>(r) + 1;
+    }
+    return 0;
 }
 
 int beginnerHold(const Deal& deal, Policy policy) {

@@ -40,17 +40,19 @@ int patternRow(int pattern, bool joker, Policy policy);
 
 // ---- The beginner's table ----------------------------------------------------------------------
 // About ten rows a learner can keep in mind, one list for deals with and without the joker. Each
-// row is a plain kind of hold that gathers several kinds above: "4 to a straight flush" whatever
-// its runs, the joker counted as one of the cards ("three of a kind" is also a pair and the
-// joker). The same tool orders the rows and measures what they cost against the full table.
+// row is a plain kind of hold that takes in several kinds above, in its plain sense: "4 to a
+// flush" is any four cards of a suit, straight flush draws too, whatever their runs; the joker
+// counts as one of the cards ("three of a kind" is also a pair and the joker). A hold falls on
+// the highest row it fits. The same tool orders the rows and measures what they cost against
+// the full table.
 
 inline constexpr int kBeginnerKinds = 14;
-// The beginner's kind (0 .. kBeginnerKinds - 1) that a kind of hold falls under, or -1.
-int beginnerKind(int pattern);
+// The beginner's kinds (bit k for kind k, 0 .. kBeginnerKinds - 1) a kind of hold fits.
+unsigned beginnerKinds(int pattern);
 // "4 to a flush", "a straight or better: all five".
 std::string beginnerKindName(int kind);
 // The rows, best first, as kinds.
-std::span<const int> beginnerKinds(Policy policy);
+std::span<const int> beginnerTable(Policy policy);
 // Numbered lines: "1. a straight or better: all five".
 std::vector<std::string> beginnerLines(Policy policy);
 // The beginner's row that holds `mask` of `deal` falls under, counting from 1; 0 if none.

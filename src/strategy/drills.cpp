@@ -58,13 +58,13 @@ std::vector<Target> targetsOf(const TableLine& line, Policy policy) {
             targets.push_back({rows[static_cast<std::size_t>(line.row - 1)], line.joker});
         return targets;
     }
-    const auto rows = beginnerKinds(policy);
+    const auto rows = beginnerTable(policy);
     if (line.row > static_cast<int>(rows.size())) return targets;
     const int kind = rows[static_cast<std::size_t>(line.row - 1)];
-    // The kinds of hold of the full table that make up the row, with their list's joker.
+    // The kinds of hold of the full table that fit the row, with their list's joker.
     for (bool joker : {false, true}) {
         for (int pattern : chartPatterns(joker, policy)) {
-            if (beginnerKind(pattern) == kind) targets.push_back({pattern, joker});
+            if (beginnerKinds(pattern) & (1u << kind)) targets.push_back({pattern, joker});
         }
     }
     return targets;
