@@ -7,9 +7,10 @@ namespace vilkara::strategy {
 
 namespace {
 
-// Decimals tried beyond the coarsest: a billionth of a euro tells apart any two hold values
-// met in play; past that the texts still add up, by construction.
-constexpr int kMoreDecimals = 6;
+// Decimals tried beyond the coarsest, as far as the arithmetic stays exact in 128 bits: values a
+// hair apart need many. Past that the texts still add up, by construction, but the given-up
+// amount may be one in its last decimal off the exact difference rounded.
+constexpr int kMoreDecimals = 12;
 
 Int128 power10(int n) {
     Int128 p = 1;
