@@ -152,6 +152,14 @@ TableLine lineOf(const Deal& deal, int mask, TableLevel level, Policy policy) {
     return line;
 }
 
+std::string lineName(const TableLine& line, Policy policy) {
+    const auto rows =
+        line.level == TableLevel::Full ? chartPatterns(line.joker, policy) : beginnerTable(policy);
+    if (line.row < 1 || line.row > static_cast<int>(rows.size())) return {};
+    const int code = rows[static_cast<std::size_t>(line.row - 1)];
+    return line.level == TableLevel::Full ? patternName(code) : beginnerKindName(code);
+}
+
 std::optional<Deal> dealOnLine(const DrawTables& tables, const TableLine& line, Currency stake,
                                Policy policy, std::mt19937_64& random) {
     const std::vector<Target> targets = targetsOf(line, policy);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "strategy/engine.h"
 
@@ -24,6 +25,8 @@ struct TableLine {
 
 // The line of `level` that hold `mask` of `deal` falls on.
 TableLine lineOf(const Deal& deal, int mask, TableLevel level, Policy policy);
+// The line's name as its table shows it ("4 to a flush"); empty for no row.
+std::string lineName(const TableLine& line, Policy policy);
 
 // A deal whose best hold at `stake` under `policy` falls on `line`. Nothing if none turned up
 // within a bounded search: a row whose holds are never the best at that stake, or no such row.

@@ -190,6 +190,9 @@ TEST(Drills, DealOnTheLineAskedFor) {
             EXPECT_TRUE(lineOf(*deal, best, line.level, policy) == line)
                 << (line.level == TableLevel::Full ? "full " : "beginner ") << line.joker << " "
                 << line.row;
+            if (line.level == TableLevel::Full) {
+                EXPECT_EQ(lineName(line, policy), patternName(holdPattern(*deal, best)));
+            }
             std::mt19937_64 again(static_cast<std::uint64_t>(line.row));
             EXPECT_EQ(dealOnLine(tables(), line, stake, policy, again), deal);
         }
