@@ -12,10 +12,10 @@ namespace vilkara::strategy {
 
 namespace {
 
-// Bounds of the searches: quick for every row the best hold takes at all, and a fixed cost for
-// one it never takes.
+// Bounds of the searches, about a tenth of a second each: most rows take well under a
+// millisecond, the rarest as best hold (4 to a straight with the joker, 1 run) tens of them.
 constexpr int kProposals = 400000;
-constexpr int kEvaluations = 3000;
+constexpr int kEvaluations = 20000;
 constexpr int kCloseCallDeals = 20000;
 
 // A uniform number below n, by rejection (n > 0).
@@ -88,8 +88,10 @@ Proposal propose(const Target& t, std::mt19937_64& random) {
     if (jokerHeld) cards[n++] = kJoker;
     const int firstReal = n;
     while (n < held) {
-        int code = realCard(static_cast<int>(below(random, 13)) + 1,
-                            static_cast<int>(below(random, 4)) + 1);
+        // One draw to a statement: the order of a call's arguments differs between compilers.
+        const int anyRank = static_cast<int>(below(random, 13)) + 1;
+        const int anySuit = static_cast<int>(below(random, 4)) + 1;
+        int code = realCard(anyRank, anySuit);
         if (n > firstReal) {
             const int anchor = cards[static_cast<std::size_t>(
                 firstReal +

@@ -205,6 +205,22 @@ TEST(Drills, DealOnTheLineAskedFor) {
                  std::invalid_argument);
 }
 
+// A seed gives these deals whichever compiler built the program: the window's and the page's
+// differ in what they leave unspecified.
+TEST(Drills, ASeedGivesTheSameDealsEverywhere) {
+    std::mt19937_64 random(2029);
+    std::vector<Deal> deals;
+    deals.push_back(*dealOnLine(tables(), {TableLevel::Full, true, 10}, Currency::cents(40),
+                                Policy::Double, random));
+    deals.push_back(*dealOnLine(tables(), {TableLevel::Beginner, false, 5}, Currency::cents(40),
+                                Policy::Double, random));
+    deals.push_back(*closeCall(tables(), Currency::cents(40), Policy::Double, random));
+    const std::vector<Deal> expected = {{H(13), Jo, C(2), H(1), H(11)},
+                                        {S(5), D(7), Jo, S(10), S(1)},
+                                        {S(10), D(12), H(13), S(2), H(8)}};
+    EXPECT_EQ(deals, expected);
+}
+
 // A close call's two holds, found anew here: the best, and the best-valued hold of another kind
 // worth less; their gap is above nothing and within the margin.
 TEST(Drills, CloseCallsAreClose) {
