@@ -146,4 +146,13 @@ CostWarning judgeCost(const Fraction& held, const Fraction& best, int stakeCents
     return w;
 }
 
+std::string chanceText(const Fraction& chance) {
+    if (chance.num < 0 || chance.den <= 0 || chance.num > chance.den)
+        throw std::invalid_argument("not a chance");
+    const Int128 tenths =
+        (2 * static_cast<Int128>(chance.num) * 1000 + chance.den) / (2 * Int128{chance.den});
+    if (tenths == 0 && chance.num > 0) return "under 0,1 %";
+    return text(tenths, {AmountUnit::StakePercent, 100, 1});
+}
+
 }  // namespace vilkara::strategy

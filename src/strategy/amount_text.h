@@ -50,4 +50,8 @@ struct CostWarning {
 CostWarning judgeCost(const Fraction& held, const Fraction& best, int stakeCents, int percent,
                       AmountUnit unit);
 
+// A chance (0 to 1) in per cent to a tenth: "12,3 %"; "under 0,1 %" for one that is not nothing
+// but would show as nothing.
+std::string chanceText(const Fraction& chance);
+
 }  // namespace vilkara::strategy

@@ -155,6 +155,21 @@ TEST(Warning, AgreesWithTheAmountItStates) {
     }
 }
 
+TEST(ChanceText, ShowsANonzeroChanceAsOne) {
+    struct Case {
+        Fraction chance;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{0, 1}, "0,0 %"},    {{1, 1000000}, "under 0,1 %"},
+        {{1, 2000}, "0,1 %"}, {{123, 1000}, "12,3 %"},
+        {{1, 3}, "33,3 %"},   {{2, 3}, "66,7 %"},
+        {{1, 1}, "100,0 %"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(chanceText(c.chance), c.text) << c.text;
+    EXPECT_THROW(chanceText({3, 2}), std::invalid_argument);
+}
+
 TEST(RankingStyle, TellsApartWhatDiffers) {
     // All 0,080 € to a tenth of a cent; 0,080405 € rounds to 0,08041 € like 0,08041 € itself.
     const std::vector<Fraction> values = {{8041, 1000}, {8044, 1000}, {80405, 10000}, {8041, 1000}};
