@@ -42,14 +42,20 @@ int code(bool joker, int shape, bool suited, int runs) {
     return (((joker ? 1 : 0) * 12 + shape) * 2 + (suited ? 1 : 0)) * kRunsSpan + runs;
 }
 
-// How many of the ten runs of five ranks hold every rank of `ranks` (bit r for rank r, ace 1).
+// The ten runs of five ranks as rank bits (bit r for rank r, ace 1): ace to five up to ten to
+// ace.
+constexpr std::array<unsigned, 10> kRuns = [] {
+    std::array<unsigned, 10> runs{};
+    for (int low = 1; low <= 10; ++low) {
+        for (int r = low; r < low + 5; ++r) runs[low - 1] |= 1u << (r == 14 ? 1 : r);
+    }
+    return runs;
+}();
+
+// How many of the ten runs hold every rank of `ranks`.
 int runsHolding(unsigned ranks) {
     int runs = 0;
-    for (int low = 1; low <= 10; ++low) {
-        unsigned run = 0;
-        for (int r = low; r < low + 5; ++r) run |= 1u << (r == 14 ? 1 : r);
-        if ((ranks & ~run) == 0) ++runs;
-    }
+    for (unsigned run : kRuns) runs += (ranks & ~run) == 0 ? 1 : 0;
     return runs;
 }
 
