@@ -91,19 +91,22 @@ void analyseADeal(benchmark::State& state) {
 }
 BENCHMARK(analyseADeal);
 
-// A drill's next deal on each row of the full table in turn (without the joker), and on each
-// row of the beginner's.
+// A drill's next deal on each row of the full table in turn (both lists), and on each row of
+// the beginner's.
 void dealOnAFullRow(benchmark::State& state) {
     const DrawTables& tables = sharedTables();
     std::mt19937_64 random(3);
-    const int rows = static_cast<int>(chartPatterns(false, Policy::Double).size());
-    int row = 0;
-    for (auto _ : state) {
-        const TableLine line{TableLevel::Full, false, row++ % rows + 1};
-        benchmark::DoNotOptimize(
-            dealOnLine(tables, line, Currency::cents(20), Policy::Double, random));
+    std::vector<TableLine> lines;
+    for (bool joker : {false, true}) {
+        const int rows = static_cast<int>(chartPatterns(joker, Policy::Double).size());
+        for (int row = 1; row <= rows; ++row) lines.push_back({TableLevel::Full, joker, row});
     }
-    state.SetLabel("rows of the table in turn");
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(dealOnLine(tables, lines[k++ % lines.size()], Currency::cents(20),
+                                            Policy::Double, random));
+    }
+    state.SetLabel("rows of both lists in turn");
 }
 BENCHMARK(dealOnAFullRow)->Unit(benchmark::kMicrosecond);
 
