@@ -42,14 +42,20 @@ int code(bool joker, int shape, bool suited, int runs) {
     return (((joker ? 1 : 0) * 12 + shape) * 2 + (suited ? 1 : 0)) * kRunsSpan + runs;
 }
 
-// How many of the ten runs of five ranks hold every rank of `ranks` (bit r for rank r, ace 1).
+// The ten runs of five ranks as rank bits (bit r for rank r, ace 1): ace to five up to ten to
+// ace.
+constexpr std::array<unsigned, 10> kRuns = [] {
+    std::array<unsigned, 10> runs{};
+    for (int low = 1; low <= 10; ++low) {
+        for (int r = low; r < low + 5; ++r) runs[low - 1] |= 1u << (r == 14 ? 1 : r);
+    }
+    return runs;
+}();
+
+// How many of the ten runs hold every rank of `ranks`.
 int runsHolding(unsigned ranks) {
     int runs = 0;
-    for (int low = 1; low <= 10; ++low) {
-        unsigned run = 0;
-        for (int r = low; r < low + 5; ++r) run |= 1u << (r == 14 ? 1 : r);
-        if ((ranks & ~run) == 0) ++runs;
-    }
+    for (unsigned run : kRuns) runs += (ranks & ~run) == 0 ? 1 : 0;
     return runs;
 }
 
@@ -128,6 +134,160 @@ std::string patternName(int pattern) {
     return name;
 }
 
+// ---- The beginner's table ----------------------------------------------------------------------
+
+namespace {
+
+struct Parts {
+    bool allFive = false;
+    int category = 0;  // all five kept
+    bool joker = false;
+    int shape = 0;
+    bool suited = false;
+    int runs = 0;
+};
+
+Parts partsOf(int pattern) {
+    Parts p;
+    if (pattern >= kAllFive) {
+        p.allFive = true;
+        p.category = pattern - kAllFive;
+        return p;
+    }
+    p.runs = pattern % kRunsSpan;
+    p.suited = (pattern / kRunsSpan) % 2 == 1;
+    p.shape = (pattern / kRunsSpan / 2) % 12;
+    p.joker = pattern / kRunsSpan / 2 / 12 == 1;
+    return p;
+}
+
+constexpr std::array<const char*, kBeginnerKinds> kBeginnerNames = {
+    "a straight or better: all five",
+    "four of a kind",
+    "three of a kind",
+    "two pairs",
+    "4 to a straight flush",
+    "4 to a flush",
+    "4 to a straight",
+    "a pair",
+    "3 to a straight flush",
+    "3 to a flush",
+    "3 to a straight",
+    "2 to a straight flush",
+    "the joker alone",
+    "nothing: draw five",
+};
+
+// Shapes by index in kShapes.
+constexpr int kPair = 5, kTwoPairs = 8, kThree = 9, kFour = 11;
+
+std::span<const int> beginnerRows(Policy policy) {
+    return policy == Policy::Collect ? std::span<const int>(kBeginnerCollect)
+                                     : std::span<const int>(kBeginnerDouble);
+}
+
+}  // namespace
+
+unsigned beginnerKinds(int pattern) {
+    const Parts p = partsOf(pattern);
+    auto bit = [](int kind) { return 1u << kind; };
+    if (p.allFive) {
+        // Five of a kind, straight flush, full house, flush, straight: nothing better to draw to.
+        const int c = p.category;
+        return c == 1 || c == 2 || c == 4 || c == 5 || c == 6 ? bit(0) : 0u;
+    }
+    if (p.shape == (p.joker ? kThree : kFour)) return bit(1);
+    if (p.shape == (p.joker ? kPair : kThree)) return bit(2);
+    if (!p.joker && p.shape == kTwoPairs) return bit(3);
+    if (!p.joker && p.shape == kPair) return bit(7);
+    if (p.shape > 4) return 0;
+    const int held = p.shape + (p.joker ? 1 : 0);
+    if (held == 0) return bit(13);
+    if (p.shape == 0) return bit(12);
+    const bool straight = p.runs > 0;
+    // A draw to a straight flush is a draw to a flush and to a straight too.
+    unsigned kinds = 0;
+    switch (held) {
+        case 4:
+            if (p.suited) kinds |= bit(5);
+            if (straight) kinds |= bit(6);
+            if (p.suited && straight) kinds |= bit(4);
+            break;
+        case 3:
+            if (p.suited) kinds |= bit(9);
+            if (straight) kinds |= bit(10);
+            if (p.suited && straight) kinds |= bit(8);
+            break;
+        case 2:
+            if (p.suited && straight) kinds |= bit(11);
+            break;
+        default:
+            break;
+    }
+    return kinds;
+}
+
+std::string beginnerKindName(int kind) {
+    return kBeginnerNames.at(static_cast<std::size_t>(kind));
+}
+
+std::span<const int> beginnerTable(Policy policy) {
+    return beginnerRows(policy);
+}
+
+std::vector<std::string> beginnerLines(Policy policy) {
+    std::vector<std::string> lines;
+    for (int kind : beginnerRows(policy))
+        lines.push_back(std::to_string(lines.size() + 1) + ". " + beginnerKindName(kind));
+    return lines;
+}
+
+int beginnerRow(const Deal& deal, int mask, Policy policy) {
+    return beginnerPatternRow(holdPattern(deal, mask), policy);
+}
+
+int beginnerPatternRow(int pattern, Policy policy) {
+    const unsigned kinds = beginnerKinds(pattern);
+    const auto rows = beginnerRows(policy);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (kinds & (1u << rows[r])) return static_cast<int>(r) + 1;
+    }
+    return 0;
+}
+
+int beginnerHold(const Deal& deal, Policy policy) {
+    int best = 0, bestRow = 0;
+    for (int mask = 0; mask < kHolds; ++mask) {
+        const int row = beginnerRow(deal, mask, policy);
+        if (row != 0 && (bestRow == 0 || row < bestRow)) {
+            best = mask;
+            bestRow = row;
+        }
+    }
+    return best;
+}
+
+double beginnerCostPercent(Policy policy, int stakeCents) {
+    const auto& costs = policy == Policy::Collect ? kBeginnerCostCollect : kBeginnerCostDouble;
+    for (std::size_t s = 0; s < kStakeCents.size(); ++s) {
+        if (kStakeCents[s] == stakeCents) return costs[s];
+    }
+    return 0;
+}
+
+int patternHeld(int pattern) {
+    const Parts p = partsOf(pattern);
+    if (p.allFive) return 5;
+    const auto& groups = kShapes[static_cast<std::size_t>(p.shape)].groups;
+    int held = p.joker ? 1 : 0;
+    for (int g : groups) held += g;
+    return held;
+}
+
+bool patternHoldsJoker(int pattern) {
+    return partsOf(pattern).joker;
+}
+
 std::span<const int> chartPatterns(bool joker, Policy policy) {
     return rows(joker, policy);
 }
@@ -141,8 +301,11 @@ std::vector<std::string> chartLines(bool joker, Policy policy) {
 
 int chartRow(const Deal& deal, int mask, Policy policy) {
     const bool joker = std::find(deal.begin(), deal.end(), kJoker) != deal.end();
+    return patternRow(holdPattern(deal, mask), joker, policy);
+}
+
+int patternRow(int pattern, bool joker, Policy policy) {
     const auto table = rows(joker, policy);
-    const int pattern = holdPattern(deal, mask);
     const auto at = std::find(table.begin(), table.end(), pattern);
     return at == table.end() ? 0 : static_cast<int>(at - table.begin()) + 1;
 }

@@ -35,5 +35,40 @@ std::vector<std::string> strategyTableLines(Policy policy);
 int chartHold(const Deal& deal, Policy policy);
 // The row of the table that holds `mask` of `deal` falls under, counting from 1; 0 if none.
 int chartRow(const Deal& deal, int mask, Policy policy);
+// The same for a kind of hold, in the list for deals with or without the joker.
+int patternRow(int pattern, bool joker, Policy policy);
+
+// ---- The beginner's table ----------------------------------------------------------------------
+// About ten rows a learner can keep in mind, one list for deals with and without the joker. Each
+// row is a plain kind of hold that takes in several kinds above, in its plain sense: "4 to a
+// flush" is any four cards of a suit, straight flush draws too, whatever their runs; the joker
+// counts as one of the cards ("three of a kind" is also a pair and the joker). A hold falls on
+// the highest row it fits. The same tool orders the rows and measures what they cost against
+// the full table.
+
+inline constexpr int kBeginnerKinds = 14;
+// The beginner's kinds (bit k for kind k, 0 .. kBeginnerKinds - 1) a kind of hold fits.
+unsigned beginnerKinds(int pattern);
+// "4 to a flush", "a straight or better: all five".
+std::string beginnerKindName(int kind);
+// The rows, best first, as kinds.
+std::span<const int> beginnerTable(Policy policy);
+// Numbered lines: "1. a straight or better: all five".
+std::vector<std::string> beginnerLines(Policy policy);
+// The beginner's row that holds `mask` of `deal` falls under, counting from 1; 0 if none.
+int beginnerRow(const Deal& deal, int mask, Policy policy);
+// The same for a kind of hold.
+int beginnerPatternRow(int pattern, Policy policy);
+// The hold the beginner's table picks: the cards of its highest row, between holds of the same
+// row the lowest mask (as chartHold). Throws std::invalid_argument as chartHold does.
+int beginnerHold(const Deal& deal, Policy policy);
+// What playing by the beginner's table instead of the full one loses on average over all first
+// deals, in per cent of the stake, at a stake of the ladder (0 for any other).
+double beginnerCostPercent(Policy policy, int stakeCents);
+
+// For dealing a hold of a kind: how many cards it keeps, and whether the joker is one of them
+// (false for all five kept, where that depends on the deal).
+int patternHeld(int pattern);
+bool patternHoldsJoker(int pattern);
 
 }  // namespace vilkara::strategy

@@ -161,6 +161,8 @@ struct DealWorth {
 DealWorth evaluate(const DrawTables& tables, const Deal& deal, Currency stake);
 // The same as the machine draws with the replacement slots it keeps from earlier hands.
 DealWorth evaluate(const DrawTables& tables, const Deal& deal, Currency stake, const Slots& slots);
+// The same from the draws already counted (DrawTables::holdOutcomes of `deal`).
+DealWorth evaluate(const HoldOutcomes& outcomes, const Deal& deal, Currency stake);
 
 // A win waiting to be collected or doubled. The machine credits a win of the ceiling or more at
 // once, so such a win is never offered for doubling: worth its amount, gain 0.

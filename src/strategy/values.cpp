@@ -189,6 +189,10 @@ DealWorth evaluate(const DrawTables& tables, const Deal& deal, Currency stake, c
     return worthOf(tables.holdOutcomes(deal, slots), deal, s);
 }
 
+DealWorth evaluate(const HoldOutcomes& outcomes, const Deal& deal, Currency stake) {
+    return worthOf(outcomes, deal, stakeIndex(stake));
+}
+
 DoubleAdvice adviseDouble(Currency win) {
     DoubleAdvice a;
     if (win.units <= 0) return a;

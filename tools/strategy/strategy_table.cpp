@@ -2,6 +2,8 @@
 // from the exact worth of every hold of every first deal, separately for deals without and with
 // the joker, and for taking wins at once and for the best doubling; then measures exactly what
 // playing by the table costs against the best hold on every deal, and lists where it differs.
+// The same for the beginner's table: its plain kinds in one list for all deals, cut down to the
+// rows that lose least, and what it costs against the full table.
 //
 //   strategy_table [--markdown FILE] [--source FILE] [--json]
 
@@ -22,24 +24,36 @@
 namespace {
 
 using namespace vilkara::odds;
+using vilkara::strategy::beginnerKindName;
+using vilkara::strategy::beginnerKinds;
 using vilkara::strategy::holdPattern;
+using vilkara::strategy::kBeginnerKinds;
 using vilkara::strategy::patternName;
 
 constexpr int kCodes = 1000;  // pattern codes are below this
+// A learner keeps about ten rows in mind; the eleventh is the joker alone (below).
+constexpr std::size_t kBeginnerRows = 11;
+// Rows the beginner's table keeps however little they earn: holding nothing, the row every deal
+// has, and the joker alone, so that the table never has a learner throw the joker away.
+constexpr int kNothing = kBeginnerKinds - 1;
+constexpr int kJokerAlone = kBeginnerKinds - 2;
 
 struct DealClass {
     Deal deal;
     std::int64_t weight;
     bool joker;
     std::array<std::int16_t, kHolds> pattern;
+    std::array<std::uint16_t, kHolds> kinds;  // the beginner's kinds each hold fits, as bits
 };
 
 std::vector<DealClass> dealClasses() {
     std::vector<DealClass> all;
     forEachDealClass([&](const Deal& deal, std::int64_t weight) {
-        DealClass d{deal, weight, deal[4] == vilkara::kJoker, {}};
-        for (int m = 0; m < kHolds; ++m)
+        DealClass d{deal, weight, deal[4] == vilkara::kJoker, {}, {}};
+        for (int m = 0; m < kHolds; ++m) {
             d.pattern[m] = static_cast<std::int16_t>(holdPattern(deal, m));
+            d.kinds[m] = static_cast<std::uint16_t>(beginnerKinds(d.pattern[m]));
+        }
         all.push_back(d);
     });
     return all;
@@ -72,36 +86,65 @@ std::array<double, kHolds> worths(const HoldOutcomes& outcomes, Policy policy) {
     return v;
 }
 
-Choices choices(const DrawTables& tables, const std::vector<DealClass>& deals, Policy policy) {
-    Choices c;
+// By kinds of hold (the full table) and by the beginner's kinds.
+struct BothChoices {
+    Choices patterns, kinds;
+};
+
+BothChoices choices(const DrawTables& tables, const std::vector<DealClass>& deals, Policy policy) {
+    BothChoices both;
+    Choices& c = both.patterns;
+    Choices& k = both.kinds;
     for (const DealClass& d : deals) {
         c.begin.push_back(c.entries.size());
+        k.begin.push_back(k.entries.size());
         const auto v = worths(tables.holdOutcomes(d.deal), policy);
         std::array<bool, kCodes> seen{};
+        std::array<bool, kBeginnerKinds> seenKind{};
         for (int m = 0; m < kHolds; ++m) {
             const int p = d.pattern[m];
-            if (seen[p]) continue;
-            seen[p] = true;
-            c.entries.push_back({p, v[m]});
+            if (!seen[p]) {
+                seen[p] = true;
+                c.entries.push_back({p, v[m]});
+            }
+            for (int kind = 0; kind < kBeginnerKinds; ++kind) {
+                if (!(d.kinds[m] & (1u << kind)) || seenKind[kind]) continue;
+                seenKind[kind] = true;
+                k.entries.push_back({kind, v[m]});
+            }
         }
     }
     c.begin.push_back(c.entries.size());
-    return c;
+    k.begin.push_back(k.entries.size());
+    return both;
+}
+
+enum class Group { WithoutJoker, WithJoker, All };
+
+bool inGroup(const DealClass& d, Group group) {
+    return group == Group::All || d.joker == (group == Group::WithJoker);
 }
 
 // The order of the kinds that earns the most when every deal of the group takes its highest
 // kind: start from the kinds by their average worth, then move one kind at a time to the place
-// that earns most, until no move earns anything.
-std::vector<int> bestOrder(const std::vector<DealClass>& deals, const Choices& c, bool joker) {
+// that earns most, until no move earns anything. Only the kinds `allowed` takes, if given.
+std::vector<int> bestOrder(const std::vector<DealClass>& deals, const Choices& c, Group which,
+                           const std::vector<int>& allowed = {}) {
     std::vector<std::size_t> group;
     for (std::size_t d = 0; d < deals.size(); ++d) {
-        if (deals[d].joker == joker) group.push_back(d);
+        if (inGroup(deals[d], which)) group.push_back(d);
+    }
+    std::array<bool, kCodes> out{};
+    if (!allowed.empty()) {
+        out.fill(true);
+        for (int a : allowed) out[a] = false;
     }
     std::array<double, kCodes> sum{}, weight{};
     std::array<std::vector<std::size_t>, kCodes> dealsWith;
     for (std::size_t d : group) {
         for (std::size_t e = c.begin[d]; e < c.begin[d + 1]; ++e) {
             const auto& en = c.entries[e];
+            if (out[en.pattern]) continue;
             sum[en.pattern] += static_cast<double>(deals[d].weight) * en.value;
             weight[en.pattern] += static_cast<double>(deals[d].weight);
             dealsWith[en.pattern].push_back(d);
@@ -115,6 +158,7 @@ std::vector<int> bestOrder(const std::vector<DealClass>& deals, const Choices& c
                      [&](int a, int b) { return sum[a] / weight[a] > sum[b] / weight[b]; });
 
     std::array<int, kCodes> pos{};
+    pos.fill(kCodes);  // kinds left out never come first
     auto place = [&] {
         for (std::size_t i = 0; i < order.size(); ++i) pos[order[i]] = static_cast<int>(i);
     };
@@ -189,11 +233,12 @@ struct Figures {
     std::map<std::pair<int, int>, Miss> misses;  // (table's kind, best kind) at the lowest stake
 };
 
-int tableHold(const DealClass& d, const std::vector<int>& order) {
+// The hold of the highest row, the lowest mask between holds of that row.
+int tableHold(const std::array<std::int16_t, kHolds>& codes, const std::vector<int>& order) {
     int best = 0;
     std::size_t bestRow = order.size();
     for (int m = 0; m < kHolds; ++m) {
-        const auto at = std::find(order.begin(), order.end(), d.pattern[m]);
+        const auto at = std::find(order.begin(), order.end(), codes[m]);
         const auto row = static_cast<std::size_t>(at - order.begin());
         if (row < bestRow) {
             bestRow = row;
@@ -210,7 +255,7 @@ Figures measure(const DrawTables& tables, const std::vector<DealClass>& deals, P
     for (const DealClass& d : deals) {
         const auto& order = d.joker ? withJoker : withoutJoker;
         const HoldOutcomes outcomes = tables.holdOutcomes(d.deal);
-        const int pick = tableHold(d, order);
+        const int pick = tableHold(d.pattern, order);
         f.decided[d.joker ? 1 : 0][d.pattern[pick]] += d.weight;
         for (std::size_t s = 0; s < kStakeCents.size(); ++s) {
             const Payoffs pay = payoffs(policy, kStakeCents[s]);
@@ -228,6 +273,108 @@ Figures measure(const DrawTables& tables, const std::vector<DealClass>& deals, P
                                  static_cast<double>(b.perStake(pay) - t.perStake(pay));
                 }
             }
+        }
+    }
+    return f;
+}
+
+// ---- The beginner's table -----------------------------------------------------------------------
+
+// What `order` earns over all deals by the worths of Choices: the weighted stake multiples.
+double approxWorth(const std::vector<DealClass>& deals, const Choices& c,
+                   const std::vector<int>& order) {
+    std::array<int, kCodes> pos{};
+    pos.fill(kCodes);
+    for (std::size_t i = 0; i < order.size(); ++i) pos[order[i]] = static_cast<int>(i);
+    double total = 0;
+    for (std::size_t d = 0; d < deals.size(); ++d) {
+        int top = kCodes;
+        double value = 0;
+        for (std::size_t e = c.begin[d]; e < c.begin[d + 1]; ++e) {
+            const auto& en = c.entries[e];
+            if (pos[en.pattern] < top) {
+                top = pos[en.pattern];
+                value = en.value;
+            }
+        }
+        total += static_cast<double>(deals[d].weight) * value;
+    }
+    return total;
+}
+
+// The beginner's pick: the hold that fits the highest row, the lowest mask between holds that
+// fit it; and that row's kind.
+struct Pick {
+    int mask, kind;
+};
+Pick beginnerPick(const DealClass& d, const std::vector<int>& order) {
+    for (int kind : order) {
+        for (int m = 0; m < kHolds; ++m) {
+            if (d.kinds[m] & (1u << kind)) return {m, kind};
+        }
+    }
+    return {0, -1};
+}
+
+// The rows of `order` that some deal takes.
+std::vector<int> takenRows(const std::vector<DealClass>& deals, const std::vector<int>& order) {
+    std::array<bool, kCodes> taken{};
+    for (const DealClass& d : deals) {
+        const Pick pick = beginnerPick(d, order);
+        if (pick.kind >= 0) taken[pick.kind] = true;
+    }
+    std::vector<int> kept;
+    for (int k : order) {
+        if (taken[k]) kept.push_back(k);
+    }
+    return kept;
+}
+
+// The best order of the beginner's kinds for all deals at once, then, while it has more rows
+// than a learner keeps in mind, without the row whose loss costs least (ordered anew each time).
+// Holding nothing and the joker alone stay.
+std::vector<int> beginnerOrder(const std::vector<DealClass>& deals, const Choices& c) {
+    std::vector<int> order = takenRows(deals, bestOrder(deals, c, Group::All));
+    while (order.size() > kBeginnerRows) {
+        std::size_t drop = order.size();
+        double best = 0;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (order[i] == kNothing || order[i] == kJokerAlone) continue;
+            std::vector<int> trial = order;
+            trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(i));
+            const double worth = approxWorth(deals, c, trial);
+            if (drop == order.size() || worth > best) {
+                drop = i;
+                best = worth;
+            }
+        }
+        order.erase(order.begin() + static_cast<std::ptrdiff_t>(drop));
+        order = takenRows(deals, bestOrder(deals, c, Group::All, order));
+    }
+    return order;
+}
+
+// Exactly, as Figures.table: what the beginner's table collects at each stake, and the deals
+// each row decides.
+struct BeginnerFigures {
+    std::array<Int128, 5> table{};
+    std::map<int, std::int64_t> decided;
+};
+
+BeginnerFigures measureBeginner(const DrawTables& tables, const std::vector<DealClass>& deals,
+                                Policy policy, const std::vector<int>& order) {
+    BeginnerFigures f;
+    const std::int64_t lcm = drawLcm();
+    std::vector<Payoffs> pays;
+    for (int stake : kStakeCents) pays.push_back(payoffs(policy, stake));
+    for (const DealClass& d : deals) {
+        const Pick p = beginnerPick(d, order);
+        const int pick = p.mask;
+        f.decided[p.kind] += d.weight;
+        const HoldOutcomes outcomes = tables.holdOutcomes(d.deal);
+        for (std::size_t s = 0; s < pays.size(); ++s) {
+            const HoldValue t = holdValue(outcomes[pick], pick, pays[s]);
+            f.table[s] += t.num * (d.weight * (lcm / t.den));
         }
     }
     return f;
@@ -337,14 +484,27 @@ int main(int argc, char** argv) {
         Policy policy;
         std::vector<int> without, with;
         Figures figures;
+        std::vector<int> beginner;
+        BeginnerFigures beginnerFigures;
+        // What the beginner's table loses against the full one, a share of the stake.
+        BigRatio beginnerCost(std::size_t stake, std::int64_t deals) const {
+            const BigRatio full = returnOf(figures.table[stake], policy, kStakeCents[stake], deals);
+            return {figures.table[stake] - beginnerFigures.table[stake], full.den};
+        }
     };
     std::vector<Plan> plans;
     for (Policy policy : {Policy::Collect, Policy::Double}) {
-        const Choices c = choices(tables, deals, policy);
-        Plan plan{policy, bestOrder(deals, c, false), bestOrder(deals, c, true), {}};
+        const BothChoices c = choices(tables, deals, policy);
+        Plan plan{policy,
+                  bestOrder(deals, c.patterns, Group::WithoutJoker),
+                  bestOrder(deals, c.patterns, Group::WithJoker),
+                  {},
+                  beginnerOrder(deals, c.kinds),
+                  {}};
         plan.figures = measure(tables, deals, policy, plan.without, plan.with);
         plan.without = deciding(plan.without, plan.figures, false);
         plan.with = deciding(plan.with, plan.figures, true);
+        plan.beginnerFigures = measureBeginner(tables, deals, policy, plan.beginner);
         plans.push_back(std::move(plan));
     }
 
@@ -361,6 +521,19 @@ int main(int argc, char** argv) {
         array("kNoJokerDouble", plans[1].without);
         array("kJokerCollect", plans[0].with);
         array("kJokerDouble", plans[1].with);
+        out << "// The beginner's rows, best first: kinds (see beginnerKinds).\n";
+        array("kBeginnerCollect", plans[0].beginner);
+        array("kBeginnerDouble", plans[1].beginner);
+        out << "// What the beginner's rows lose against the full table, per cent of the stake, at "
+               "each stake.\n";
+        for (const Plan& plan : plans) {
+            out << "constexpr double "
+                << (plan.policy == Policy::Collect ? "kBeginnerCostCollect" : "kBeginnerCostDouble")
+                << "[] = {";
+            for (std::size_t st = 0; st < kStakeCents.size(); ++st)
+                out << (st ? ", " : "") << plan.beginnerCost(st, allDeals).decimal(100, 6);
+            out << "};\n";
+        }
     }
 
     if (json) {
@@ -369,16 +542,20 @@ int main(int argc, char** argv) {
             auto& p = j[policyName(plan.policy)];
             for (int r : plan.without) p["without_joker"].push_back(patternName(r));
             for (int r : plan.with) p["with_joker"].push_back(patternName(r));
+            for (int k : plan.beginner) p["beginner"].push_back(beginnerKindName(k));
             for (std::size_t s = 0; s < kStakeCents.size(); ++s) {
                 const BigRatio t =
                     returnOf(plan.figures.table[s], plan.policy, kStakeCents[s], allDeals);
                 const BigRatio b =
                     returnOf(plan.figures.best[s], plan.policy, kStakeCents[s], allDeals);
-                p["returns"].push_back({{"stake", kStakeCents[s] / 100.0},
-                                        {"table", t.fraction()},
-                                        {"best", b.fraction()},
-                                        {"table_percent", t.decimal(100, 6)},
-                                        {"best_percent", b.decimal(100, 6)}});
+                p["returns"].push_back(
+                    {{"stake", kStakeCents[s] / 100.0},
+                     {"table", t.fraction()},
+                     {"best", b.fraction()},
+                     {"table_percent", t.decimal(100, 6)},
+                     {"best_percent", b.decimal(100, 6)},
+                     {"beginner_cost", plan.beginnerCost(s, allDeals).fraction()},
+                     {"beginner_cost_percent", plan.beginnerCost(s, allDeals).decimal(100, 6)}});
             }
         }
         std::cout << j.dump(2) << "\n";
@@ -444,6 +621,60 @@ int main(int argc, char** argv) {
         md << " | " << collect.figures.exceptions[s] << " / " << doubled.figures.exceptions[s]
            << " |\n";
     }
+    md << "\n## The beginner's table\n\nAbout ten rows to learn first, one list for deals "
+          "with and without the joker. Each row takes in kinds of hold of the full table in its "
+          "plain sense: \"4 to a flush\" is any four cards of one suit, straight flush draws "
+          "too, and \"4 to a straight\" any four that fit in a straight, whatever their runs. "
+          "The joker counts as one of the cards, so a pair and the joker is \"three of a kind\" "
+          "and three cards of a suit with the joker are \"4 to a flush\". Find the highest row "
+          "the deal makes and lock those cards; between two holds of the same row the figures "
+          "take the one `beginnerHold` takes, as for the full table.\n\n"
+          "The plain kinds were ordered as the full table's are, over all deals at once; then "
+          "the row whose loss cost least was taken out and the rest ordered again, until "
+       << kBeginnerRows
+       << " rows were left. Two rows stay however little they earn: \"nothing: draw five\", "
+          "which every deal has, and \"the joker alone\", so that the table never has a "
+          "learner throw the joker away. The \"deals it decides\" column is the share of all "
+          "deals whose hold that row picks.\n\n";
+    auto beginnerRows = [&](const Plan& plan) {
+        md << "| row | hold | deals it decides |\n| --: | --- | --: |\n";
+        for (std::size_t i = 0; i < plan.beginner.size(); ++i) {
+            md << "| " << i + 1 << " | " << beginnerKindName(plan.beginner[i]) << " | "
+               << percent(static_cast<double>(plan.beginnerFigures.decided.at(plan.beginner[i])) /
+                          static_cast<double>(allDeals))
+               << " |\n";
+        }
+        md << "\n";
+    };
+    md << "### Taking every win at once\n\n";
+    beginnerRows(collect);
+    md << "### With the best doubling\n\n";
+    if (doubled.beginner == collect.beginner) {
+        md << "The same rows in the same order.\n\n";
+    } else {
+        beginnerRows(doubled);
+    }
+    md << "### What it costs against the full table\n\nThe return lost by holding as the "
+          "beginner's table says instead of as the full table says, in per cent of the stake "
+          "and in euros per 100 hands, over all first deals (exact fractions in "
+          "`strategy_table --json`).\n\n"
+          "| stake | at once: full table | at once: beginner's | cost | per 100 hands "
+          "| doubling: full table | doubling: beginner's | cost | per 100 hands |\n"
+          "| --: | --: | --: | --: | --: | --: | --: | --: | --: |\n";
+    for (std::size_t s = 0; s < kStakeCents.size(); ++s) {
+        const int stake = kStakeCents[s];
+        md << "| " << stakeText(stake);
+        for (const Plan* plan : {&collect, &doubled}) {
+            const BigRatio full = returnOf(plan->figures.table[s], plan->policy, stake, allDeals);
+            const BigRatio cost = plan->beginnerCost(s, allDeals);
+            const BigRatio beginner{full.num - cost.num, full.den};
+            const BigRatio euros{cost.num * stake, cost.den};
+            md << " | " << full.decimal(100, 4) << " % | " << beginner.decimal(100, 4) << " % | "
+               << cost.decimal(100, 4) << " % | " << euros.decimal(1, 2) << " \u20ac";
+        }
+        md << " |\n";
+    }
+
     md << "\n## Where the table is not the best play\n\nNo order of kinds of hold can be right "
           "on every deal: which cards are thrown away matters too (a thrown card of the suit or "
           "run a hold draws to makes it worth less). The deals where the table's hold is worth "
