@@ -17,6 +17,10 @@ struct MidendTesting {
         std::forward<Change>(change)(out.game);
         midend.apply(std::move(out), false);
     }
+    // Moves a control on the form by `dx` pixels: no drawing of the game writes a button's place.
+    static void move(Midend& midend, ControlId id, int dx) {
+        midend.form_[static_cast<std::size_t>(id)].left += dx;
+    }
 };
 
 }  // namespace vilkara

@@ -32,6 +32,21 @@ class Focus : public Played {
     }
 };
 
+// Which button stands in for which is the rule's own table, not where the buttons are drawn:
+// with the second Deal a pixel away from the first, and the first moved too, the focus still
+// goes from one to the other and back, and a run of Spaces plays hand after hand.
+TEST_F(Focus, HandsOverWhateverThePlacesOfTheButtons) {
+    MidendTesting::move(mid(), Id::cmdjako2, 1);
+    MidendTesting::move(mid(), Id::cmdjako, -40);
+    ASSERT_NE(c(Id::cmdjako).left, c(Id::cmdjako2).left);
+    dealtFromDeal(kNothing);
+    EXPECT_EQ(focus(), Id::cmdjako2);
+    cards(kOthers);
+    space();
+    EXPECT_EQ(focus(), Id::cmdjako);
+    EXPECT_EQ(c(Id::cmdjako2).left, c(Id::cmdjako).left + 41);  // the game drew over neither
+}
+
 TEST_F(Focus, GoesWhereTheButtonThatGaveWayStandsOrNowhere) {
     const struct {
         const char* what;
