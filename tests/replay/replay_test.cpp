@@ -10,10 +10,12 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "form/design.h"
 #include "frmvl.h"
 
 namespace vilkara {
@@ -28,6 +30,7 @@ struct Script {
     std::vector<std::string> inputs;
     std::optional<std::vector<std::string>> random;  // the --random file's lines
     bool first = false;
+    bool reference = false;  // print the line-by-line machine's state
 };
 
 struct Outcome {
@@ -58,6 +61,7 @@ Outcome run(const Script& script) {
     writeLines(dir / "in", script.inputs);
     std::string command = "'" REPLAY_PATH "'";
     if (script.first) command += " --first";
+    if (script.reference) command += " --reference";
     if (script.random) {
         writeLines(dir / "random", *script.random);
         command += " --random '" + (dir / "random").string() + "'";
@@ -110,6 +114,40 @@ std::vector<int> dealt(const json& state) {
 }
 bool usable(const json& state, const char* button) {
     return state["buttons"][button]["enabled"] && state["buttons"][button]["visible"];
+}
+
+// The game and the line-by-line machine it replaced, given the same seeded clicks on every command
+// and advances from a millisecond to twenty minutes, print the same state byte for byte.
+TEST(Replay, TheGameAndTheReferenceMachinePrintTheSameStates) {
+    std::mt19937_64 rng(7);
+    std::vector<std::string> names;
+    for (const ControlId id : kAllControls) {
+        const Control& c = designControls()[static_cast<std::size_t>(id)];
+        if (id == ControlId::menuexit || id == ControlId::menufile) continue;
+        if (c.kind == ControlKind::Button || c.kind == ControlKind::Menu) {
+            names.emplace_back(controlName(id));
+        }
+    }
+    Script script{{}};
+    for (int k = 0; k < 1500; ++k) {
+        const std::uint64_t r = rng();
+        if (r % 10 < 3) {
+            script.inputs.push_back(
+                advance(1 + static_cast<std::int64_t>(rng() % (r % 10 == 0 ? 1200000 : 3000))));
+        } else {
+            script.inputs.push_back(click(names[rng() % names.size()]));
+        }
+    }
+    script.first = true;
+    const Outcome game = run(script);
+    script.reference = true;
+    const Outcome machine = run(script);
+    ASSERT_EQ(game.status, 0) << game.errors;
+    ASSERT_EQ(machine.status, 0) << machine.errors;
+    ASSERT_EQ(game.lines.size(), script.inputs.size() + 1);
+    for (std::size_t k = 0; k < game.lines.size(); ++k) {
+        ASSERT_EQ(game.lines[k], machine.lines.at(k)) << "after input " << k;
+    }
 }
 
 TEST(Replay, PlaysTwoForcedHandsFromCoinsToCashingOut) {
