@@ -1,4 +1,5 @@
-// What the machine core costs per player action, and what an idle hour of stirring costs.
+// What the core costs per player action (the line-by-line machine, the game model that replaced
+// it, and the midend a front end talks to), and what an idle hour of stirring costs.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,8 @@
 
 #include "cards/classify.h"
 #include "frmvl.h"
+#include "game/game.h"
+#include "midend/midend.h"
 #include "state/numbertext.h"
 
 namespace vilkara {
@@ -94,6 +97,60 @@ void oneFullHand(benchmark::State& state) {
     state.counters["refills"] = static_cast<double>(refills);
 }
 BENCHMARK(oneFullHand);
+
+// The same hand on the game model: each click returns the next game and its events.
+void oneFullHandOfTheGame(benchmark::State& state) {
+    game::Game g = game::Game::start();
+    const auto click = [&g](ControlId id) { g = game::click(std::move(g), id).game; };
+    const auto refill = [&] {
+        if (g.wallet < Currency::euros(2)) click(ControlId::menudeal);
+        while (g.wallet >= Currency::euros(2)) click(ControlId::cmdinsert1);
+    };
+    refill();
+    for (auto _ : state) {
+        click(ControlId::cmdjako);
+        click(ControlId::cmdlukitse1);
+        click(ControlId::cmdlukitse2);
+        click(ControlId::cmdjako2);
+        if (g.winnings > Currency{}) click(ControlId::cmdvoitto);
+        if (!game::accepts(g, ControlId::cmdjako)) {
+            state.PauseTiming();
+            refill();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(oneFullHandOfTheGame);
+
+// The same hand as a front end plays it: each click through the midend (the form drawn, the
+// readings, the status sentence, the focus) and then the changes it reports, spoken names and all.
+void oneFullHandThroughTheMidend(benchmark::State& state) {
+    Midend m;
+    const auto click = [&m](ControlId id) {
+        m.click(id);
+        benchmark::DoNotOptimize(m.changes());
+    };
+    const auto refill = [&] {
+        if (m.game().wallet < Currency::euros(2)) click(ControlId::menudeal);
+        while (m.game().wallet >= Currency::euros(2)) click(ControlId::cmdinsert1);
+    };
+    refill();
+    for (auto _ : state) {
+        click(ControlId::cmdjako);
+        click(ControlId::cmdlukitse1);
+        click(ControlId::cmdlukitse2);
+        click(ControlId::cmdjako2);
+        if (m.game().winnings > Currency{}) click(ControlId::cmdvoitto);
+        if (!m.accepts(ControlId::cmdjako)) {
+            state.PauseTiming();
+            refill();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(oneFullHandThroughTheMidend);
 
 // One idle hour of Timer9 (720 000 ticks) on a machine that has only just started: Timer12 has
 // had its one tick, nothing else runs, so the generator's catch-up is all there is.
