@@ -50,12 +50,13 @@ class Front {
   public:
     virtual ~Front() = default;
     // Gives the machine and the game a click or an advance (a midend gets the player's input
-    // that comes to it); returns whether the click was taken, as the front reports it. A click
-    // held back never reaches the machine.
+    // that comes to `effect`); returns whether the click was taken, as the front reports it. A
+    // click held back never reaches the machine.
     virtual bool give(frmvl& machine, const Input& effect, bool heldBack) = 0;
-    // Before a click the machine would take (`usable`): whether the front holds it back.
+    // Before any click, told whether the machine would take it: whether the front holds it back
+    // (the trainer's warning before a costly draw).
     virtual bool holdsBack(const frmvl&, ControlId, bool /*usable*/) { return false; }
-    // Right after a click the front took as expected: what broke in the front's own promises.
+    // Right after a click the front took or refused as expected: what broke in its own promises.
     virtual std::string afterClick(const frmvl&, bool /*heldBack*/, Note&) { return {}; }
     virtual const game::Game& game() const = 0;
     // A click the game took or refused against the machine, said once; "" when there was none.
