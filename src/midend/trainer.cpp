@@ -239,6 +239,7 @@ bool Trainer::holdBackDraw(const Shown& m, const Readings& r) {
 
     if (warn_ && judged.warn && warnedMask_ != held) {
         warnedMask_ = held;
+        forgetNote();
         warning_ = "This hold gives up " + shown.givenUp + ", over " + judged.limit + " (" +
                    std::to_string(kWarnPercent) + " % of the stake): Deal again to draw anyway";
         return true;
@@ -275,9 +276,10 @@ std::string Trainer::hint(const Shown& m, const Readings& r) {
     hintMask_ = w->best(kPolicy);
     hintText_ = "Best hold: " + holdText(w->deal, hintMask_) + ", worth " +
                 amount(w->holds[hintMask_].worth(kPolicy), w->stakeCents) + " " + kDoubling;
-    // The hint is what was asked for: it takes the warning's place in the sentence (Deal again
-    // still draws the warned hold).
+    // The hint is what was asked for: it takes the place of a warning or a note in the sentence
+    // (Deal again still draws the warned hold).
     warning_.clear();
+    forgetNote();
     return hintText_;
 }
 

@@ -155,6 +155,14 @@ TEST_F(Trainer, SwitchingTheTrainerIsSaid) {
     EXPECT_EQ(mid().status(), later);
     mid().setTrainer(false);
     EXPECT_EQ(mid().status(), later + ". Trainer off");
+
+    // Turned on in a hand, then asked at once: the hint is said, not the confirmation.
+    fresh();
+    dealt(kThreeQueens, /*on=*/false);
+    mid().setTrainer(true);
+    ASSERT_TRUE(mid().status().ends_with(". Trainer on: values assume the best doubling, H hints"));
+    const std::string hint = mid().hint();
+    EXPECT_TRUE(mid().status().ends_with(". " + hint)) << mid().status();
 }
 
 TEST_F(Trainer, TheBestHoldDrawsAtOnceAndIsCalledBest) {
