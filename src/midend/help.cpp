@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "midend/spoken.h"
 #include "midend/status.h"
+#include "midend/trainer.h"
 #include "state/numbertext.h"
 #include "state/stakes.h"
 
@@ -24,6 +25,35 @@ namespace {
 
 // The key that opens the rules, in both front ends.
 constexpr const char* kRulesKey = "F1";
+// The trainer's hint, a Trainer menu shortcut.
+constexpr const char* kHintKey = "H";
+
+// What the trainer's values mean, wherever the help speaks of them.
+std::string trainerValues() {
+    return "Every value the trainer gives is the average a hold brings in the end, assuming the "
+           "best doubling of every win (on this machine, doubling any win below the ceiling), "
+           "so a dealt full house is worth more than the pay table pays.";
+}
+
+// The Trainer menu's commands, in its order.
+std::vector<std::string> trainerLines() {
+    return {
+        "The Trainer menu: Trainer on switches the trainer on and off; it says which. While it "
+        "is off the machine plays and speaks as without it.",
+        std::string("Hint (") + kHintKey +
+            "): outlines the best hold of the hand on show and says it with its value.",
+        "Top holds: the best holds of the hand on show, best first, each with its value.",
+        "Warn before a costly draw: a draw that gives up more than " +
+            std::to_string(Trainer::kWarnPercent) +
+            " % of the stake waits; Deal again draws it anyway.",
+        "Record: the hands drawn with the trainer on, how many were played best, the value "
+        "given up and the costliest draws.",
+        "Strategy table: the holds in the order the best doubling ranks them.",
+        "After each draw the status line says whether the hold was best, and with a win waiting "
+        "what doubling well adds.",
+        trainerValues(),
+    };
+}
 
 // The window as it opens, and as New Game leaves it: the captions, access keys and shortcuts the
 // help names, and the wallet and clock a game starts with, are read from the design and the game
@@ -174,6 +204,7 @@ HelpPage keysPage() {
              {"A click or tap on a button presses it.",
               "While you lock cards, a click or tap on a card locks or unlocks it, as the "
               "button under it does."}},
+            {"The trainer", trainerLines()},
         },
     };
 }
@@ -297,6 +328,12 @@ HelpPage rulesPage() {
                   "the stake goes to 0 until the next coin.",
               "With no win waiting, " + caption(ControlId::cmdvoitto) +
                   " returns every credit to the wallet at once."}},
+            {"The trainer",
+             {"The Trainer menu turns on a trainer that shows the best hold (" +
+                  std::string(kHintKey) +
+                  "), lists the best holds, warns before a costly draw, judges each draw and "
+                  "keeps a record; Keys tells more.",
+              trainerValues()}},
             {"The clock",
              {"A game lasts " + minutes + ". The clock keeps running while this help is open; " +
                   caption(ControlId::menupause) + " (" + shortcut(ControlId::menupause) +
@@ -378,8 +415,10 @@ std::vector<KeyHelp> keyList() {
     }
     keys.push_back({{"F10", "Alt then Down"},
                     "open the " + caption(Id::menufile) + " menu (" +
-                        listed(fileCommands, " and ") + "); Right moves on to the Help menu",
+                        listed(fileCommands, " and ") +
+                        "); Right moves on to the Trainer menu, then the Help menu",
                     {}});
+    keys.push_back({{kHintKey}, "Hint: marks the best hold and says it (with the trainer on)", {}});
     keys.push_back({{"Tab", "Shift+Tab"}, "move between the usable buttons", {}});
     keys.push_back({{"Space", "Enter"}, "press the button that has the focus", {}});
     keys.push_back({{"Escape"}, "close a menu or this help", {}});

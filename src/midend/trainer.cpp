@@ -6,6 +6,7 @@
 
 #include "cards/card.h"
 #include "midend/status.h"
+#include "strategy/amount_text.h"
 #include "strategy/chart.h"
 
 namespace vilkara {
@@ -16,6 +17,9 @@ using strategy::Fraction;
 
 constexpr const char* kGettingReady = "The trainer is still getting ready";
 constexpr std::size_t kMistakesKept = 3;
+// Every value the trainer states counts each win as doubled as well as it can be, which is why a
+// dealt full house is worth more than the pay table says.
+constexpr const char* kDoubling = "doubling well";
 
 std::string euros(long double cents) {
     return euroText(Currency::cents(static_cast<std::int64_t>(std::llround(cents))));
@@ -31,9 +35,15 @@ long double minus(const Fraction& a, const Fraction& b) {
     return a.value() - b.value();
 }
 
-bool same(const Fraction& a, const Fraction& b) {
-    return static_cast<strategy::Int128>(a.num) * b.den ==
-           static_cast<strategy::Int128>(b.num) * a.den;
+// A single value, to a tenth of a cent: the precision hold values are told apart at.
+std::string amount(const Fraction& cents, int stakeCents) {
+    return strategy::amountText(cents,
+                                strategy::leastStyle(strategy::AmountUnit::Euros, stakeCents));
+}
+
+// The stake in cents for an amount's style; a euro amount's text does not depend on it.
+int stakeCentsOf(const Readings& r) {
+    return std::max(1, static_cast<int>(r.bet.units / (Currency::kPerEuro / 100)));
 }
 
 int heldMask(const Readings& r) {
@@ -53,20 +63,57 @@ std::string dealText(const strategy::Deal& deal) {
     return said;
 }
 
-// "the queen of hearts and the queen of spades (a pair)", "nothing (draw five new)".
-std::string holdText(const strategy::Deal& deal, int mask) {
-    if (mask == 0) return "nothing, draw five new";
-    if (mask == strategy::kHolds - 1) return "all five cards";
-    std::vector<std::string> names;
-    for (int p = 0; p < 5; ++p) {
-        if (mask & (1 << p)) names.push_back("the " + cardNameInSentence(deal[p]));
-    }
+std::string listed(const std::vector<std::string>& names) {
     std::string said;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) said += i + 1 == names.size() ? " and " : ", ";
         said += names[i];
     }
-    return said + " (" + strategy::patternName(strategy::holdPattern(deal, mask)) + ")";
+    return said;
+}
+
+// The held cards in seat order; cards of one suit name it once ("the nine, ten and jack of
+// clubs"), which keeps a long hint within the status line.
+std::string heldCards(const strategy::Deal& deal, int mask) {
+    std::vector<int> cards;
+    bool joker = false;
+    for (int p = 0; p < 5; ++p) {
+        if (!(mask & (1 << p))) continue;
+        if (deal[p] == kJoker) {
+            joker = true;
+        } else {
+            cards.push_back(deal[p]);
+        }
+    }
+    const bool oneSuit =
+        cards.size() >= 2 && std::all_of(cards.begin(), cards.end(), [&](int code) {
+            return cardSuit(code) == cardSuit(cards.front());
+        });
+    if (!oneSuit) {
+        std::vector<std::string> names;
+        for (int p = 0; p < 5; ++p) {
+            if (mask & (1 << p)) names.push_back("the " + cardNameInSentence(deal[p]));
+        }
+        return listed(names);
+    }
+    std::vector<std::string> ranks;
+    std::string suit;
+    for (const int code : cards) {
+        const std::string name = cardNameInSentence(code);
+        const std::size_t of = name.find(" of ");
+        ranks.push_back(name.substr(0, of));
+        suit = name.substr(of);
+    }
+    const std::string same = "the " + listed(ranks) + suit;
+    return joker ? "the joker and " + same : same;
+}
+
+// "the queen of hearts and the queen of spades (a pair)", "nothing, draw five new".
+std::string holdText(const strategy::Deal& deal, int mask) {
+    if (mask == 0) return "nothing, draw five new";
+    if (mask == strategy::kHolds - 1) return "all five cards";
+    return heldCards(deal, mask) + " (" + strategy::patternName(strategy::holdPattern(deal, mask)) +
+           ")";
 }
 
 // The clock ticking on leaves a note standing; anything the player or the machine does clears it.
@@ -85,6 +132,7 @@ std::string withClause(std::string said, const std::string& clause) {
 }  // namespace
 
 void Trainer::setOn(bool on) {
+    const bool switched = on != on_;
     on_ = on;
     hintMask_ = 0;
     hintText_.clear();
@@ -92,6 +140,11 @@ void Trainer::setOn(bool on) {
     warning_.clear();
     verdict_.clear();
     note_.clear();
+    noteAt_.reset();
+    // Said as an answer is, so the player and a screen reader hear that the switch took; it
+    // stands from the moment the machine is next observed.
+    if (switched)
+        note_ = on ? "Trainer on: values assume the best doubling, H hints" : "Trainer off";
 }
 
 void Trainer::observe(const Readings& before, const Readings& now) {
@@ -111,6 +164,7 @@ void Trainer::observe(const Readings& before, const Readings& now) {
         now.phase == Phase::NoGame || now.phase == Phase::GameOver || now.cardsOnShow == 0) {
         verdict_.clear();
     }
+    if (!note_.empty() && !noteAt_) noteAt_ = now;
     if (noteAt_ && !sameHand(*noteAt_, now)) {
         note_.clear();
         noteAt_.reset();
@@ -178,24 +232,28 @@ bool Trainer::holdBackDraw(const Shown& m, const Readings& r) {
     const int best = w->best(kPolicy);
     const Fraction& bestWorth = w->holds[best].worth(kPolicy);
     const Fraction& heldWorth = w->holds[held].worth(kPolicy);
-    const bool isBest = same(bestWorth, heldWorth);
-    const long double cost = isBest ? 0 : minus(bestWorth, heldWorth);
+    // Judged on the amounts as shown, so the warning and the texts it states agree.
+    const strategy::CostWarning judged = strategy::judgeCost(
+        heldWorth, bestWorth, w->stakeCents, kWarnPercent, strategy::AmountUnit::Euros);
+    const strategy::Comparison& shown = judged.amounts;
 
-    const long double costly = static_cast<long double>(w->stakeCents) * kWarnPercent / 100;
-    if (warn_ && cost > costly && warnedMask_ != held) {
+    if (warn_ && judged.warn && warnedMask_ != held) {
         warnedMask_ = held;
-        warning_ = "This hold gives up " + givenUp(cost) + ": Deal again to draw anyway";
+        forgetNote();
+        warning_ = "This hold gives up " + shown.givenUp + ", over " + judged.limit + " (" +
+                   std::to_string(kWarnPercent) + " % of the stake): Deal again to draw anyway";
         return true;
     }
 
     ++hands_;
-    if (isBest) {
+    if (shown.tie) {
         ++playedBest_;
-        verdict_ = "Best hold, worth " + euros(bestWorth.value());
+        verdict_ = "Best hold, worth " + shown.best + " " + kDoubling;
     } else {
+        const long double cost = minus(bestWorth, heldWorth);
         givenUpCents_ += cost;
-        verdict_ = "Your hold was worth " + euros(heldWorth.value()) + ", the best " +
-                   euros(bestWorth.value()) + ": " + givenUp(cost) + " given up";
+        verdict_ = "Your hold " + shown.held + ", best " + shown.best + ": " + shown.givenUp +
+                   " given up (" + kDoubling + ")";
         costliest_.push_back({w->deal, held, best, cost});
         std::stable_sort(costliest_.begin(), costliest_.end(),
                          [](const Mistake& a, const Mistake& b) { return a.cents > b.cents; });
@@ -217,7 +275,11 @@ std::string Trainer::hint(const Shown& m, const Readings& r) {
     }
     hintMask_ = w->best(kPolicy);
     hintText_ = "Best hold: " + holdText(w->deal, hintMask_) + ", worth " +
-                euros(w->holds[hintMask_].worth(kPolicy).value()) + " on average";
+                amount(w->holds[hintMask_].worth(kPolicy), w->stakeCents) + " " + kDoubling;
+    // The hint is what was asked for: it takes the place of a warning or a note in the sentence
+    // (Deal again still draws the warned hold).
+    warning_.clear();
+    forgetNote();
     return hintText_;
 }
 
@@ -226,12 +288,21 @@ std::vector<std::string> Trainer::topHolds(const Shown& m, const Readings& r, in
     const strategy::DealWorth* w = worth(m, r);
     if (!w) return {kGettingReady};
     const int held = heldMask(r);
-    std::vector<std::string> lines;
     const auto& order = w->order(kPolicy);
-    for (int i = 0; i < std::min(n, strategy::kHolds); ++i) {
+    const int shownCount = std::min(n, strategy::kHolds);
+    // Told apart as far as they differ, so equal texts mean equal values.
+    std::vector<Fraction> values;
+    for (int i = 0; i < shownCount; ++i) {
+        values.push_back(w->holds[order[static_cast<std::size_t>(i)]].worth(kPolicy));
+    }
+    const strategy::AmountStyle style =
+        strategy::rankingStyle(values, strategy::AmountUnit::Euros, w->stakeCents);
+    std::vector<std::string> lines;
+    for (int i = 0; i < shownCount; ++i) {
         const int mask = order[static_cast<std::size_t>(i)];
         std::string line = std::to_string(i + 1) + ". " + holdText(w->deal, mask) + ": " +
-                           euros(w->holds[mask].worth(kPolicy).value());
+                           strategy::amountText(values[static_cast<std::size_t>(i)], style);
+        if (i == 0) line += std::string(" ") + kDoubling;
         if (mask == held) line += " (your hold)";
         lines.push_back(std::move(line));
     }
@@ -257,20 +328,21 @@ std::vector<std::string> Trainer::record() const {
 }
 
 std::string Trainer::amend(std::string status, const Readings& r) const {
-    if (!on_) return status;
+    // Off, the only clause is the one saying it was switched off.
     if (!note_.empty()) return withClause(std::move(status), note_);
+    if (!on_) return status;
     if (r.phase == Phase::Locking) {
-        if (warnedMask_ && *warnedMask_ == heldMask(r)) return warning_;
+        if (warnedMask_ && *warnedMask_ == heldMask(r) && !warning_.empty()) return warning_;
         return withClause(std::move(status), hintText_);
     }
     status = withClause(std::move(status), verdict_);
     if (r.phase == Phase::WinWaiting && r.winnings > Currency{}) {
+        // Below the ceiling a right call is likelier than not, so doubling always gains; a win
+        // that cannot gain is never offered, and nothing is said then.
         const strategy::DoubleAdvice advice = strategy::adviseDouble(r.winnings);
         if (advice.doubleIt) {
             status = withClause(std::move(status),
-                                "Doubling is worth " + euros(advice.gain.value()) + " more");
-        } else {
-            status = withClause(std::move(status), "Taking the win is worth more");
+                                "Doubling well adds " + amount(advice.gain, stakeCentsOf(r)));
         }
     }
     return status;

@@ -23,7 +23,8 @@ namespace vilkara {
 class Trainer {
   public:
     static constexpr strategy::Policy kPolicy = strategy::Policy::Double;
-    // A draw that gives up more than this share of the stake is costly enough to warn about.
+    // A draw that gives up more than this share of the stake, judged in the amounts as shown, is
+    // costly enough to warn about.
     static constexpr int kWarnPercent = 5;
 
     void setTables(const strategy::DrawTables* tables);

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
 
 #include "cards/pay_table.h"
 #include "form/design.h"
+#include "midend/menus.h"
 #include "midend/spoken.h"
 #include "state/numbertext.h"
 #include "state/stakes.h"
@@ -143,13 +146,19 @@ TEST(Help, EveryButtonHasATooltipNamingItsAccessKey) {
 }
 
 // The key list names every button and menu shortcut once, and only keys the machine answers to:
-// a letter or digit is a button's access key, a function key a menu shortcut or one of the keys
-// both front ends take themselves (the rules, the reading of where you stand, the menu bar).
+// a letter or digit is a button's access key or a menu command's shortcut, a function key a menu
+// shortcut or one of the keys both front ends take themselves (the rules, the reading of where
+// you stand, the menu bar).
 TEST(Help, EveryKeyListedIsOneTheMachineAnswersTo) {
     const Designed m;
     std::set<std::string> shortcuts;
     for (const ControlId id : kAllControls) {
         if (!m.control(id).shortcut.empty()) shortcuts.insert(m.control(id).shortcut);
+    }
+    for (const Menu& menu : menuBar()) {
+        for (const MenuItem& item : menu.items) {
+            if (!item.shortcut.empty()) shortcuts.insert(item.shortcut);
+        }
     }
     const std::set<std::string> frontEndKeys = {
         "F1", "F5", "F10", "Alt then Down", "Tab", "Shift+Tab", "Space", "Enter", "Escape"};
@@ -160,7 +169,9 @@ TEST(Help, EveryKeyListedIsOneTheMachineAnswersTo) {
         ASSERT_FALSE(k.keys.empty());
         for (const std::string& key : k.keys) {
             listedKeys.insert(key);
-            if (key.size() == 1) {
+            if (key.size() == 1 && k.buttons.empty()) {
+                EXPECT_TRUE(shortcuts.contains(key)) << key;
+            } else if (key.size() == 1) {
                 const bool pressesItsButton = std::any_of(
                     k.buttons.begin(), k.buttons.end(),
                     [&](ControlId b) { return upper(accessKeyOf(m.control(b).caption)) == key; });
@@ -191,6 +202,46 @@ TEST(Help, EveryKeyListedIsOneTheMachineAnswersTo) {
     EXPECT_NE(page.find("F5: says the credits, the stake, the wallet, the time left and the hand "
                         "on show"),
               std::string::npos);
+}
+
+// The menus as the bar holds them, File, Trainer and Help, and every Trainer command is explained
+// in Keys and the manual page, which both say what the trainer's values assume.
+TEST(Help, TheTrainerMenuIsCoveredAndTheMenuBarTextFollowsTheBar) {
+    std::vector<std::string> titles;
+    const Menu* trainerMenu = nullptr;
+    for (const Menu& menu : menuBar()) {
+        titles.push_back(spokenCaption(menu.title));
+        if (menu.id == "menutrainer") trainerMenu = &menu;
+    }
+    ASSERT_EQ(titles, (std::vector<std::string>{"File", "Trainer", "Help"}));
+    ASSERT_NE(trainerMenu, nullptr);
+
+    const auto text = [](const HelpPage& page) {
+        std::string all;
+        for (const HelpSection& s : page.sections) {
+            for (const std::string& line : s.lines) all += line + "\n";
+        }
+        return all;
+    };
+    const std::string keys = text(helpPage(HelpTopic::Keys));
+    const std::string rules = text(helpPage(HelpTopic::Rules));
+    EXPECT_NE(keys.find("Right moves on to the Trainer menu, then the Help menu"),
+              std::string::npos)
+        << keys;
+    EXPECT_NE(keys.find("\nH: Hint: "), std::string::npos) << keys;
+
+    std::ifstream file(VILKARA_TESTS_DIR "/../data/vilkara.6");
+    ASSERT_TRUE(file) << "the manual page";
+    const std::string manual{std::istreambuf_iterator<char>(file), {}};
+    for (const MenuItem& item : trainerMenu->items) {
+        const std::string caption = spokenCaption(item.caption);
+        SCOPED_TRACE(caption);
+        EXPECT_NE(keys.find(caption), std::string::npos);
+        EXPECT_NE(manual.find(caption), std::string::npos);
+    }
+    for (const std::string& page : {keys, rules, manual}) {
+        EXPECT_NE(page.find("assuming the best doubling"), std::string::npos) << page;
+    }
 }
 
 TEST(Help, MoneyIsExplainedInTheMachinesOwnWritings) {

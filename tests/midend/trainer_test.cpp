@@ -4,7 +4,10 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <random>
+#include <regex>
 
+#include "cards/card.h"
 #include "machine.h"
 #include "midend/status.h"
 #include "midend/tables.h"
@@ -51,11 +54,17 @@ class Trainer : public Played {
             }
         }
     }
-    // Queues the replacements a draw with `mask` held takes.
+    // Queues the replacements a draw with `mask` held takes, none of them a dealt card.
     void drawFor(int mask) {
-        auto next = kDraw.begin();
-        for (int p = 0; p < 5; ++p, ++next) {
-            if (!(mask & (1 << p))) cards({*next});
+        std::vector<int> spare;
+        for (const int code : {3, 17, 31, 45, 9, 10, 23, 35, 48}) {
+            bool dealtCard = false;
+            for (const auto& seat : g().seats) dealtCard = dealtCard || seat.card == code;
+            if (!dealtCard) spare.push_back(code);
+        }
+        auto next = spare.begin();
+        for (int p = 0; p < 5; ++p) {
+            if (!(mask & (1 << p))) cards({*next++});
         }
     }
     bool locking() { return mid().readings().phase == Phase::Locking; }
@@ -114,6 +123,48 @@ TEST_F(Trainer, ACostlyDrawWaitsForASecondPressAndTheSecondDraws) {
     EXPECT_NE(before, mid().status());
 }
 
+// A hint asked for while a warning stands is said in its place: outlined cards with the warning
+// still in the status line left a screen reader silent. Deal again still draws the warned hold.
+TEST_F(Trainer, AHintAfterAWarningIsSaid) {
+    dealt(kThreeQueens);
+    mid().setWarn(true);
+    click(Id::cmdjako2);  // nothing held: warned
+    ASSERT_TRUE(mid().status().starts_with("This hold gives up ")) << mid().status();
+    const std::string said = mid().hint();
+    EXPECT_TRUE(mid().status().ends_with(". " + said)) << mid().status();
+    drawFor(0);
+    click(Id::cmdjako2);
+    EXPECT_FALSE(locking()) << mid().status();
+}
+
+// Switching the trainer is confirmed in the status line, and the confirmation stands while the
+// clock ticks, until the machine next changes; asking for the state it is already in says nothing.
+TEST_F(Trainer, SwitchingTheTrainerIsSaid) {
+    mid().setTables(&tables());
+    newGame();
+    const std::string machine = mid().status();
+    mid().setTrainer(true);
+    EXPECT_EQ(mid().status(), machine + ". Trainer on: values assume the best doubling, H hints");
+    mid().advance(1000);
+    EXPECT_NE(mid().status().find("Trainer on"), std::string::npos) << mid().status();
+    coins({2});
+    EXPECT_EQ(mid().status().find("Trainer on"), std::string::npos) << mid().status();
+
+    const std::string later = mid().status();
+    mid().setTrainer(true);
+    EXPECT_EQ(mid().status(), later);
+    mid().setTrainer(false);
+    EXPECT_EQ(mid().status(), later + ". Trainer off");
+
+    // Turned on in a hand, then asked at once: the hint is said, not the confirmation.
+    fresh();
+    dealt(kThreeQueens, /*on=*/false);
+    mid().setTrainer(true);
+    ASSERT_TRUE(mid().status().ends_with(". Trainer on: values assume the best doubling, H hints"));
+    const std::string hint = mid().hint();
+    EXPECT_TRUE(mid().status().ends_with(". " + hint)) << mid().status();
+}
+
 TEST_F(Trainer, TheBestHoldDrawsAtOnceAndIsCalledBest) {
     dealt(kThreeQueens);
     mid().setWarn(true);
@@ -134,38 +185,47 @@ TEST_F(Trainer, TheDoublingAdviceSaysWhatDoublingGains) {
     drawFor(0b111);
     click(Id::cmdjako2);
     ASSERT_EQ(mid().readings().winnings, Currency::cents(40));
-    EXPECT_TRUE(mid().status().ends_with(". Doubling is worth 0,18 € more")) << mid().status();
+    EXPECT_TRUE(mid().status().ends_with(". Doubling well adds 0,179 €")) << mid().status();
     doubleCard(20);  // the seven wins either call
     click(Id::cmdtuplaus);
     click(Id::cmdpieni);
     ASSERT_EQ(mid().readings().winnings, Currency::cents(80));
-    EXPECT_TRUE(mid().status().ends_with(". Doubling is worth 0,28 € more")) << mid().status();
+    EXPECT_TRUE(mid().status().ends_with(". Doubling well adds 0,276 €")) << mid().status();
 }
 
-// The warning's line is 5 % of the stake, one cent at 0.20: a hold giving up a little more asks
-// for a second press, one giving up a little less draws at once.
-TEST_F(Trainer, TheWarningsLineIsFivePercentOfTheStake) {
+// The warning's line is 5 % of the stake, one cent at 0.20, judged in the tenths of a cent the
+// amounts are shown in: a hold giving up 1.06 cents shows "0,011 €" and is warned about, one giving
+// up 1.01 cents shows "0,010 €", no more than the line, and draws at once.
+TEST_F(Trainer, TheWarningsLineIsFivePercentOfTheStakeAsShown) {
     const struct {
         std::initializer_list<int> deal;
         int hold;
-        bool warns;
+        double cents;
+        const char* said;
     } cases[] = {
-        {{16, 24, 41, 45, 17}, 0b10011, true},
-        {{18, 24, 13, 4, 47}, 0b00011, false},
+        {{29, 44, 24, 14, 46},
+         0b10000,
+         1.057,
+         "This hold gives up 0,011 €, over 0,010 € (5 % of the stake): Deal again to draw anyway"},
+        {{3, 36, 50, 2, 51}, 0b00000, 1.009, "0,010 € given up"},
+        {{47, 42, 15, 36, 6}, 0b00011, 0.979, "0,010 € given up"},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.hold);
+        SCOPED_TRACE(k.cents);
         fresh();
         dealt(k.deal);
         mid().setWarn(true);
         const st::DealWorth w = worth();
         const long double cost =
             w.holds[w.best(st::Policy::Double)].doubled.value() - w.holds[k.hold].doubled.value();
-        ASSERT_NEAR(static_cast<double>(cost), 1.0, 0.1) << "within a tenth of a cent of the line";
+        ASSERT_NEAR(static_cast<double>(cost), k.cents, 0.001);
         lock(k.hold);
         drawFor(k.hold);
         click(Id::cmdjako2);
-        EXPECT_EQ(locking(), k.warns) << mid().status();
+        const bool warned = k.cents > 1.05;
+        EXPECT_EQ(locking(), warned) << mid().status();
+        const std::string& said = mid().status();
+        EXPECT_TRUE(warned ? said == k.said : said.find(k.said) != std::string::npos) << said;
     }
 }
 
@@ -181,9 +241,7 @@ TEST_F(Trainer, AHoldTiedWithTheBestIsBest) {
     cards({17});
     click(Id::cmdjako2);
     ASSERT_FALSE(locking());
-    const std::string worthSaid =
-        euroText(Currency::cents(std::llround(w.holds[tied].doubled.value())));
-    EXPECT_NE(mid().status().find(". Best hold, worth " + worthSaid), std::string::npos)
+    EXPECT_TRUE(mid().status().ends_with(". Best hold, worth 0,112 € doubling well"))
         << mid().status();
     EXPECT_EQ(mid().status().find("given up"), std::string::npos) << mid().status();
     const std::vector<std::string> lines = mid().record();
@@ -204,9 +262,8 @@ TEST_F(Trainer, TheHintIsTheBestWithDoubling) {
     const std::string said = mid().hint();
     EXPECT_EQ(mid().changes().hint, 0b00001);
     EXPECT_EQ(said, "Best hold: the five of clubs (" +
-                        st::patternName(st::holdPattern(w.deal, 0b00001)) + "), worth " +
-                        euroText(Currency::cents(std::llround(w.holds[1].doubled.value()))) +
-                        " on average");
+                        st::patternName(st::holdPattern(w.deal, 0b00001)) +
+                        "), worth 0,079 € doubling well");
 }
 
 TEST_F(Trainer, RecordCountsHandsAndWhatWasGivenUp) {
@@ -287,12 +344,68 @@ TEST_F(Trainer, AWarnedDrawIsCountedOnce) {
                             euroText(Currency::cents(std::llround(cost * 100))) + " per 100 hands");
 }
 
+// Amounts as shown: a verdict's held and best amounts differ by exactly the amount given up, and
+// two holds in Top holds show the same amount only when they are worth the same.
+TEST_F(Trainer, ShownAmountsAddUpAndTieOnlyWhenEqual) {
+    const std::regex amountRe("([0-9]+),([0-9]+) €");
+    std::mt19937 rng(29);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<int> deck;
+        for (int code = 1; code <= kJoker; ++code) deck.push_back(code);
+        std::shuffle(deck.begin(), deck.end(), rng);
+        SCOPED_TRACE(::testing::PrintToString(std::vector<int>(deck.begin(), deck.begin() + 5)));
+        fresh();
+        mid().setTables(&tables());
+        mid().setTrainer(true);
+        newGame();
+        coins({2});
+        for (std::size_t p = 0; p < 5; ++p) queue(valueForCard(deck[p]));
+        ASSERT_TRUE(click(Id::cmdjako));
+        const st::DealWorth w = worth();
+        const auto& order = w.order(st::Policy::Double);
+
+        const std::vector<std::string> lines = mid().topHolds(5);
+        std::vector<std::string> shown;
+        for (const std::string& line : lines) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(line, m, amountRe)) << line;
+            shown.push_back(m[0]);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (shown[i] == shown[j]) {
+                    EXPECT_TRUE(w.holds[order[i]].doubled == w.holds[order[j]].doubled)
+                        << lines[j] << " / " << lines[i];
+                }
+            }
+        }
+
+        // A hold short of the best, drawn.
+        const int best = order[0];
+        int hold = order[1 + rng() % 30];
+        if (w.holds[hold].doubled == w.holds[best].doubled) hold = order[31];
+        lock(hold);
+        drawFor(hold);
+        click(Id::cmdjako2);
+        const std::string said = mid().status();
+        const std::regex verdictRe(
+            "Your hold (?:was worth )?([0-9]+),([0-9]+) €, (?:the )?best ([0-9]+),([0-9]+) €: "
+            "([0-9]+),([0-9]+) € given up");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(said, m, verdictRe)) << said;
+        const auto value = [&](int k) { return std::stoll(m[k].str() + m[k + 1].str()); };
+        EXPECT_TRUE(m[2].length() == m[4].length() && m[4].length() == m[6].length()) << said;
+        EXPECT_EQ(value(3) - value(1), value(5)) << said;
+    }
+}
+
 TEST_F(Trainer, TopHoldsListTheEnginesOrder) {
     dealt(kThreeQueens);
     const st::DealWorth w = worth();
     const std::vector<std::string> lines = mid().topHolds(3);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[0].starts_with("1. the queen of hearts")) << lines[0];
+    EXPECT_NE(lines[0].find(" doubling well"), std::string::npos) << lines[0];
     EXPECT_EQ(w.order(st::Policy::Double)[0], w.best(st::Policy::Double));
     EXPECT_TRUE(lines[2].starts_with("3. ")) << lines[2];
 }

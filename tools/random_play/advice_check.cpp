@@ -8,6 +8,7 @@
 #include "cards/card.h"
 #include "midend/status.h"
 #include "midend/trainer.h"
+#include "strategy/amount_text.h"
 
 namespace vilkara::random_play {
 
@@ -17,6 +18,7 @@ using strategy::Fraction;
 using strategy::Int128;
 
 constexpr strategy::Policy kPolicy = Trainer::kPolicy;
+constexpr strategy::AmountUnit kEuros = strategy::AmountUnit::Euros;
 
 int compare(const Fraction& a, const Fraction& b) {
     const Int128 left = static_cast<Int128>(a.num) * b.den;
@@ -43,11 +45,6 @@ std::string euros(long double cents) {
 }
 
 // A gap that rounds to no cent is still said to be one.
-std::string givenUp(const ExactCents& gap) {
-    if (2 * gap.num < gap.den) return "less than " + euroText(Currency::cents(1));
-    return euros(gap);
-}
-
 std::string givenUp(long double cents) {
     if (cents < 0.5L) return "less than " + euroText(Currency::cents(1));
     return euros(cents);
@@ -72,6 +69,28 @@ std::optional<int> holdNamed(std::string text, const strategy::Deal& deal) {
     const std::size_t bracket = text.find(" (");
     if (bracket == std::string::npos || !text.ends_with(")")) return std::nullopt;
     text.resize(bracket);
+    // Cards of one suit name it once: "the nine, ten and jack of clubs".
+    for (const char* suit : {" of hearts", " of diamonds", " of clubs", " of spades"}) {
+        const std::size_t of = text.find(suit);
+        if (of == std::string::npos) continue;
+        const std::size_t start = text.rfind("the ", of);
+        if (start == std::string::npos) continue;
+        std::string ranks = text.substr(start + 4, of - start - 4);
+        if (ranks.find(' ') == std::string::npos) continue;  // a single card
+        std::string named;
+        std::size_t from = 0;
+        for (;;) {
+            std::size_t cut = ranks.find(", ", from), step = 2;
+            const std::size_t andAt = ranks.find(" and ", from);
+            if (andAt != std::string::npos && (cut == std::string::npos || andAt < cut))
+                cut = andAt, step = 5;
+            if (!named.empty()) named += ", ";
+            named += "the " + ranks.substr(from, cut - from) + suit;
+            if (cut == std::string::npos) break;
+            from = cut + step;
+        }
+        text.replace(start, of + std::string(suit).size() - start, named);
+    }
     int mask = 0;
     for (std::size_t p = 0; p < deal.size(); ++p) {
         const std::string name = "the " + cardNameInSentence(deal[p]);
@@ -122,32 +141,46 @@ ExactCents HandWorth::gap(int mask) const {
     return g;
 }
 
+// The warning is judged on the amounts as shown, so it and the amounts it states agree: the amount
+// given up as shown must be more than the line as shown in the same decimals.
 bool HandWorth::costly(int mask) const {
-    // gap > stake * percent / 100, in whole numbers.
-    const ExactCents g = gap(mask);
-    return g.num * 100 > static_cast<Int128>(stakeCents()) * Trainer::kWarnPercent * g.den;
+    return strategy::judgeCost(value(mask), ranked_.front(), stakeCents(), Trainer::kWarnPercent,
+                               kEuros)
+        .warn;
 }
 
 std::string HandWorth::costText(int mask) const {
     return "gives up " + centsText(gap(mask).value()) +
-           (costly(mask) ? ", more than " : ", not more than ") +
+           (costly(mask) ? ", more than " : ", not more than (as shown) ") +
            std::to_string(Trainer::kWarnPercent) + " % of the " +
            euroText(Currency::cents(stakeCents())) + " stake";
 }
 
 std::string HandWorth::judgement(int mask) const {
-    if (isBest(mask)) return "Best hold, worth " + euros(ranked_.front());
-    return "Your hold was worth " + euros(value(mask)) + ", the best " + euros(ranked_.front()) +
-           ": " + givenUp(gap(mask)) + " given up";
+    if (isBest(mask)) {
+        return "Best hold, worth " +
+               strategy::amountText(ranked_.front(), strategy::leastStyle(kEuros, stakeCents())) +
+               " doubling well";
+    }
+    const strategy::Comparison c =
+        strategy::compareHolds(value(mask), ranked_.front(), kEuros, stakeCents());
+    return "Your hold " + c.held + ", best " + c.best + ": " + c.givenUp +
+           " given up (doubling well)";
 }
 
 std::string HandWorth::warning(int mask) const {
-    return "This hold gives up " + givenUp(gap(mask)) + ": Deal again to draw anyway";
+    const strategy::CostWarning w = strategy::judgeCost(value(mask), ranked_.front(), stakeCents(),
+                                                        Trainer::kWarnPercent, kEuros);
+    return "This hold gives up " + w.amounts.givenUp + ", over " + w.limit + " (" +
+           std::to_string(Trainer::kWarnPercent) + " % of the stake): Deal again to draw anyway";
 }
 
 std::string HandWorth::hintProblem(const std::string& said, int marked) const {
     const std::string head = "Best hold: ";
-    const std::string tail = ", worth " + euros(ranked_.front()) + " on average";
+    const std::string tail =
+        ", worth " +
+        strategy::amountText(ranked_.front(), strategy::leastStyle(kEuros, stakeCents())) +
+        " doubling well";
     if (!said.starts_with(head) || !said.ends_with(tail) ||
         said.size() < head.size() + tail.size()) {
         return "the hint \"" + said + "\" is not \"" + head + "...\" with the best worth, " +
@@ -175,6 +208,9 @@ std::string HandWorth::topHoldsProblem(const std::vector<std::string>& lines, in
                " lines";
     }
     std::vector<int> seen;
+    const std::vector<Fraction> listedWorths(ranked_.begin(),
+                                             ranked_.begin() + static_cast<long>(wanted));
+    const strategy::AmountStyle style = strategy::rankingStyle(listedWorths, kEuros, stakeCents());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const std::string number = std::to_string(i + 1) + ". ";
@@ -193,8 +229,9 @@ std::string HandWorth::topHoldsProblem(const std::vector<std::string>& lines, in
                    centsText(value(*mask).value()) + " but the " + std::to_string(i + 1) +
                    ". best is worth " + centsText(ranked_[i].value());
         }
-        const std::string amount =
-            euros(value(*mask)) + (*mask == held ? std::string(" (your hold)") : std::string());
+        const std::string amount = strategy::amountText(value(*mask), style) +
+                                   (i == 0 ? std::string(" doubling well") : std::string()) +
+                                   (*mask == held ? std::string(" (your hold)") : std::string());
         if (line.substr(colon + 2) != amount) {
             return "top-holds line \"" + line + "\" should end \"" + amount + "\"";
         }
@@ -204,8 +241,9 @@ std::string HandWorth::topHoldsProblem(const std::vector<std::string>& lines, in
 
 std::string doublingClause(Currency win) {
     const strategy::DoubleAdvice advice = strategy::adviseDouble(win);
-    if (advice.doubleIt) return "Doubling is worth " + euros(advice.gain) + " more";
-    return "Taking the win is worth more";
+    if (!advice.doubleIt) return {};
+    return "Doubling well adds " +
+           strategy::amountText(advice.gain, strategy::leastStyle(kEuros, 1));
 }
 
 void JudgedDraws::add(const HandWorth& worth, int mask) {

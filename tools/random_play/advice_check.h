@@ -60,7 +60,8 @@ class HandWorth {
     std::vector<strategy::Fraction> ranked_;
 };
 
-// The trainer's clause at a waiting win, by the engine's doubling advice for it.
+// The trainer's clause at a waiting win, by the engine's doubling advice for it; "" for a win
+// that doubling cannot gain on.
 std::string doublingClause(Currency win);
 
 // The sentence a hint or a top-holds list gives outside the locking step.
@@ -68,6 +69,9 @@ inline constexpr const char* kHintOutsideHand = "A hint comes once the cards are
 inline constexpr const char* kHoldsOutsideHand = "The holds are listed once the cards are dealt";
 // What a hint or a top-holds list in a hand says before the tables arrive.
 inline constexpr const char* kGettingReady = "The trainer is still getting ready";
+// What turning the trainer on or off says, until the machine next changes.
+inline constexpr const char* kSwitchedOn = "Trainer on: values assume the best doubling, H hints";
+inline constexpr const char* kSwitchedOff = "Trainer off";
 
 // The draws judged since the program started, as the record must sum them up.
 struct JudgedDraws {

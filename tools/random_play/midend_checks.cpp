@@ -323,8 +323,12 @@ std::string MidendChecks::adviceStep(const Input& input, Note& note) {
         case C::On:
         case C::Off:
             ++coverage_.trainerSwitches;
+            // Turned on or off, it starts afresh: no hint, warning, judgement or note stands,
+            // and the switch is said.
+            if (advice_.on != (input.command == C::On)) {
+                advice_.note = input.command == C::On ? kSwitchedOn : kSwitchedOff;
+            }
             advice_.on = input.command == C::On;
-            // Turned on or off, it starts afresh: no hint, warning, judgement or note stands.
             advice_.hint.clear();
             advice_.warned.reset();
             advice_.verdict.clear();
@@ -358,6 +362,8 @@ std::string MidendChecks::adviceStep(const Input& input, Note& note) {
             } else {
                 ++coverage_.hints;
                 advice_.hint = sentence;
+                // The hint takes the warning's place in the sentence; Deal again still draws.
+                if (advice_.warned) advice_.warned->text.clear();
                 advice_.hintToCheck = true;  // against the mark the midend reports next
             }
             break;
@@ -430,9 +436,12 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
 
     if (changes.adviceWanted) return "the trainer asked for a deal's worth though it has tables";
     if (changes.hintChanged) advice_.marked = changes.hint;
-    static constexpr std::string_view kPhrases[] = {
-        "Best hold",         "Your hold was worth", "This hold gives up", "Doubling is worth",
-        "Taking the win is", "A hint comes",        "getting ready"};
+    static constexpr std::string_view kPhrases[] = {"Best hold",          "Your hold ",
+                                                    "This hold gives up", "Doubling well adds",
+                                                    "A hint comes",       "getting ready"};
+    if (!noteSaid.empty() && !status.ends_with(noteSaid)) {
+        return "the sentence leaves out \"" + noteSaid + "\"";
+    }
     if (!advice_.on) {
         if (advice_.marked != 0) return "the trainer is off but the hint marks seats";
         for (const std::string_view phrase : kPhrases) {
@@ -443,13 +452,11 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
         return {};
     }
     if (!locking && advice_.marked != 0) return "the hint's mark outlives its hand";
-    if (!noteSaid.empty() && !status.ends_with(noteSaid)) {
-        return "the sentence leaves out \"" + noteSaid + "\"";
-    }
     // A hint asked for outside a hand or before the tables stands in for the rest until the
     // hand moves on.
-    const bool noted = status.ends_with(kHintOutsideHand) || status.ends_with(kGettingReady);
-    for (const std::string_view phrase : {"Best hold, worth", "Your hold was worth"}) {
+    const bool noted = status.ends_with(kHintOutsideHand) || status.ends_with(kGettingReady) ||
+                       status.ends_with(kSwitchedOn);
+    for (const std::string_view phrase : {"Best hold, worth", "Your hold "}) {
         if (advice_.verdict.empty() && has(status, phrase)) {
             return "a judgement stands with no draw to judge";
         }
@@ -464,7 +471,7 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
                 return bad;
             }
         }
-        if (advice_.warned) {
+        if (advice_.warned && !advice_.warned->text.empty()) {
             if (status != advice_.warned->text) {
                 return "the sentence should be the warning \"" + advice_.warned->text + "\"";
             }
@@ -474,9 +481,7 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
         if (advice_.hint.empty() ? has(status, "Best hold: ") : !status.ends_with(advice_.hint)) {
             return "the sentence should end with the hint \"" + advice_.hint + "\"";
         }
-        for (const std::string_view phrase : {"Doubling is worth", "Taking the win is"}) {
-            if (has(status, phrase)) return "doubling advice with no win waiting";
-        }
+        if (has(status, "Doubling well adds")) return "doubling advice with no win waiting";
         return {};
     }
     if (has(status, "Best hold: ") || has(status, "This hold gives up")) {
@@ -493,13 +498,13 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
         }
     }
     if (r.phase == Phase::WinWaiting && r.winnings > Currency{}) {
+        // Below the ceiling doubling always gains; a win that cannot gain is never offered.
         const std::string clause = doublingClause(r.winnings);
+        if (clause.empty()) return "a win waits that doubling cannot gain on";
         if (!has(status, clause)) return "the doubling advice should be \"" + clause + "\"";
         ++coverage_.doublingAdvice;
-    } else {
-        for (const std::string_view phrase : {"Doubling is worth", "Taking the win is"}) {
-            if (has(status, phrase)) return "doubling advice with no win waiting";
-        }
+    } else if (has(status, "Doubling well adds")) {
+        return "doubling advice with no win waiting";
     }
     return {};
 }
