@@ -94,7 +94,16 @@ json viewJson(const vilkara::ControlChange& change) {
     const auto changed = [&change](std::uint16_t what) { return (change.changed & what) != 0; };
     if (changed(ControlChange::Visible)) out["visible"] = v.visible;
     if (changed(ControlChange::Enabled)) out["enabled"] = v.enabled;
-    if (changed(ControlChange::Caption)) out["caption"] = v.caption;
+    if (changed(ControlChange::Caption)) {
+        // A button's access key is underlined by the page, where the core says it stands.
+        if (vilkara::kButtons.contains(change.id)) {
+            const vilkara::ShownCaption shown = vilkara::shownCaption(v.caption);
+            out["caption"] = shown.text;
+            out["keyAt"] = shown.keyAt == std::string::npos ? -1 : static_cast<int>(shown.keyAt);
+        } else {
+            out["caption"] = v.caption;
+        }
+    }
     if (changed(ControlChange::Back)) out["back"] = colour(v.back);
     if (changed(ControlChange::Text)) out["text"] = colour(v.text);
     if (changed(ControlChange::Left)) out["left"] = v.left;

@@ -2,27 +2,19 @@
 
 const rgb = ([r, g, b]) => `rgb(${r}, ${g}, ${b})`;
 
-// "Lock&1" -> "Lock1" with the access key underlined; "&&" is a plain "&".
-function fillCaption(element, caption) {
+// A button's caption as the core gives it: the text, and where its access key stands (-1: none),
+// which is underlined.
+function fillCaption(element, text, keyAt) {
   element.textContent = '';
-  let plain = '';
-  for (let k = 0; k < caption.length; ++k) {
-    if (caption[k] === '&' && k + 1 < caption.length) {
-      if (caption[k + 1] === '&') {
-        plain += '&';
-        ++k;
-        continue;
-      }
-      if (plain) element.append(plain);
-      plain = '';
-      const u = document.createElement('u');
-      u.textContent = caption[++k];
-      element.append(u);
-      continue;
-    }
-    plain += caption[k];
+  if (keyAt < 0 || keyAt >= text.length) {
+    element.append(text);
+    return;
   }
-  if (plain) element.append(plain);
+  const u = document.createElement('u');
+  u.textContent = text[keyAt];
+  if (keyAt > 0) element.append(text.slice(0, keyAt));
+  element.append(u);
+  if (keyAt + 1 < text.length) element.append(text.slice(keyAt + 1));
 }
 
 function place(element, c) {
@@ -212,7 +204,7 @@ export function buildControls(inventory, client, menuHolder, { adopt = false } =
     Object.assign(c, change);
     if ('caption' in change) {
       if (c.kind === 'button') {
-        fillCaption(element, c.caption);
+        fillCaption(element, c.caption, c.keyAt ?? -1);
       } else if (c.kind === 'label') {
         element.firstChild.textContent = c.caption;
       } else if (c.kind === 'menu' && c.name === 'menufile') {

@@ -38,6 +38,20 @@ std::string spokenCaption(std::string_view caption) {
     return spoken;
 }
 
+ShownCaption shownCaption(std::string_view caption) {
+    ShownCaption shown;
+    for (std::size_t k = 0; k < caption.size(); ++k) {
+        if (caption[k] == '&' && k + 1 < caption.size()) {
+            ++k;
+            if (caption[k] != '&' && shown.keyAt == std::string::npos) {
+                shown.keyAt = shown.text.size();
+            }
+        }
+        shown.text += caption[k];
+    }
+    return shown;
+}
+
 std::string spokenName(const Shown& m, const Readings& r, ControlId id) {
     if (kLockButtons.contains(id)) {
         // The name begins with the caption as it shows ("Lock1"), so a player who says what they

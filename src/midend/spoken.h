@@ -14,6 +14,15 @@ namespace vilkara {
 
 // A caption as it is said: access-key markers gone ("&&" is one "&"), runs of blanks as one.
 std::string spokenCaption(std::string_view caption);
+// A caption as a front end shows it that draws the access key itself (the window's toolkit reads
+// the markers on its own): the text with the markers gone ("&&" is one "&") and where the access
+// key's letter stands in it, npos when it has none. Blanks stay as they are.
+struct ShownCaption {
+    std::string text;
+    std::size_t keyAt = std::string::npos;
+    bool operator==(const ShownCaption&) const = default;
+};
+ShownCaption shownCaption(std::string_view caption);
 
 // The accessible name of a button or label. Beyond its caption: a lock button says its seat and
 // card ("Lock2: queen of spades"), an amount its heading and unit ("Credits: 0.80 euros"), the

@@ -135,6 +135,27 @@ TEST_F(Spoken, ThePayTableIsReadByRowsWithTheWinningRowNamed) {
     EXPECT_EQ(said(Id::lblwinc1), "Five of a kind: 20.00 euros");
 }
 
+// The page draws the access key itself: the markers go, and the key's place is where its letter
+// stands in what is left.
+TEST(ShownCaption, DropsTheMarkersAndSaysWhereTheKeyStands) {
+    const struct {
+        const char* caption;
+        const char* text;
+        std::size_t keyAt;
+    } cases[] = {
+        {"&Deal", "Deal", 0},
+        {" Drop     1   Eur&o", " Drop     1   Euro", 17},
+        {"Lock&1", "Lock1", 4},
+        {"A&&B", "A&B", std::string::npos},
+        {"&&&Pay", "&Pay", 1},
+        {"Pay", "Pay", std::string::npos},
+        {"end&", "end&", std::string::npos},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shownCaption(c.caption), (ShownCaption{c.text, c.keyAt})) << c.caption;
+    }
+}
+
 // A click on a card picture reaches the lock button of the seat it lies in, and only while it
 // is on show.
 TEST_F(Spoken, ACardOnShowKnowsItsSeat) {
