@@ -64,6 +64,7 @@ client.addEventListener('focusout', (e) => {
 
 function end() {
   ended = true;
+  newBuildNotice.hidden = true;
   clearTimeout(timer);
   armedFor = null;
   frame.inert = true;
@@ -88,7 +89,19 @@ function settle() {
   if (changes.advice) trainer.ask(changes.advice);
   if (!focusWaits) placeFocus();
   if (changes.exit) return end();
+  if (newBuild) tellOfNewBuild();
   arm();
+}
+
+// A new build of the site has taken over for the next load. Saying so invites a reload, so it
+// is said only while a reload would lose nothing: never with money in the machine.
+let newBuild = false;
+const newBuildNotice = document.getElementById('update');
+function tellOfNewBuild() {
+  const show = !ended && !machine.moneyInMachine();
+  if (show === !newBuildNotice.hidden) return;
+  newBuildNotice.textContent = show ? 'A new version is ready: it starts when you reload' : '';
+  newBuildNotice.hidden = !show;
 }
 
 function arm() {
@@ -176,7 +189,10 @@ fitMachine(view);
 focusWaits = false;
 placeFocus();
 guardLeaving(machine);
-keepOffline();
+keepOffline(() => {
+  newBuild = true;
+  tellOfNewBuild();
+});
 // The first report, after the ready frame: it shows what the page's HTML shows already, unless
 // the build and the machine disagree. An input before it reads it anyway.
 setTimeout(() => {
