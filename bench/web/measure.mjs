@@ -48,7 +48,7 @@ const wasm = bytes(all.filter((f) => /\.wasm(\.gz)?$/.test(f)));
 const js = bytes(all.filter((f) => f.endsWith('.js')));
 const whole = bytes(all);
 const part = (re) => bytes(all.filter((f) => re.test(path.relative(site, f))));
-const start = part(/^(index\.html|page\.js|vilkara\.wasm\.gz)$/);
+const start = part(/^(index\.html|page\.js\.gz|vilkara\.wasm\.gz)$/);
 console.log(`WebAssembly (as sent)  ${kb(wasm.raw)} raw, ${kb(wasm.gzip)} gzip`);
 console.log(`JavaScript (all)       ${kb(js.raw)} raw, ${kb(js.gzip)} gzip`);
 console.log(`wasm + JavaScript      ${kb(wasm.raw + js.raw)} raw, ${kb(wasm.gzip + js.gzip)} gzip`);
@@ -56,7 +56,7 @@ console.log(`HTML + CSS             ${kb(part(/\.(html|css)$/).raw)} raw`);
 console.log(`artwork (1x and 2x)    ${kb(part(/^art\//).raw)} raw`);
 console.log(`fonts (Lato subset, 3 faces)  ${kb(part(/^fonts\//).raw)} raw (WOFF2)`);
 console.log(`whole site             ${kb(whole.raw)} raw (${whole.raw} bytes), ${kb(whole.gzip)} gzip, ${all.length} files`);
-console.log(`the start's own files  ${kb(start.raw)} raw, ${kb(start.gzip)} gzip (index.html, page.js, vilkara.wasm.gz)`);
+console.log(`the start's own files  ${kb(start.raw)} raw, ${kb(start.gzip)} gzip (index.html, page.js.gz, vilkara.wasm.gz)`);
 
 // The floor: the start screen as the built page paints it from its HTML, with no script, no
 // preloads (the WebAssembly, the bundle) and no manifest, served with the site's pictures.
