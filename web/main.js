@@ -64,6 +64,7 @@ client.addEventListener('focusout', (e) => {
 
 function end() {
   ended = true;
+  newBuildNotice.hidden = true;
   clearTimeout(timer);
   armedFor = null;
   frame.inert = true;
@@ -88,7 +89,19 @@ function settle() {
   if (changes.advice) trainer.ask(changes.advice);
   if (!focusWaits) placeFocus();
   if (changes.exit) return end();
+  if (newBuild) tellOfNewBuild();
   arm();
+}
+
+// A new build of the site has taken over for the next load. Saying so invites a reload, so it
+// is said only while a reload would lose nothing: never with money in the machine.
+let newBuild = false;
+const newBuildNotice = document.getElementById('update');
+function tellOfNewBuild() {
+  const show = !ended && !machine.moneyInMachine();
+  if (show === !newBuildNotice.hidden) return;
+  newBuildNotice.textContent = show ? 'A new version is ready: it starts when you reload' : '';
+  newBuildNotice.hidden = !show;
 }
 
 function arm() {
@@ -154,31 +167,39 @@ if (manual) {
   };
 }
 
-try {
-  await machine.start();
-} catch (e) {
-  // The first screen would look ready and take no input: say so instead, on the status line too.
-  frame.classList.add('ended');
-  const failed = document.getElementById('failed');
-  failed.hidden = false;
-  statusLine.textContent = failed.textContent;
-  throw e;
+// The bundle is a classic script (it runs the moment it is in, with no module to schedule), so
+// the start is a function of its own.
+async function run() {
+  try {
+    await machine.start();
+  } catch (e) {
+    // The first screen would look ready and take no input: say so instead, on the status line too.
+    frame.classList.add('ended');
+    const failed = document.getElementById('failed');
+    failed.hidden = false;
+    statusLine.textContent = failed.textContent;
+    throw e;
+  }
+  start = performance.now();
+  frame.inert = false;
+  // The page's HTML shows the machine's first report already (written at build time): reading it
+  // waits until the page is ready, and only the machine's timers are armed now.
+  arm();
+  await whenReady(view);
+  // In the ready frame, before its layout: reading the scale and placing the focus lay the machine
+  // out once, there.
+  fitMachine(view);
+  focusWaits = false;
+  placeFocus();
+  guardLeaving(machine);
+  keepOffline(() => {
+    newBuild = true;
+    tellOfNewBuild();
+  });
+  // The first report, after the ready frame: it shows what the page's HTML shows already, unless
+  // the build and the machine disagree. An input before it reads it anyway.
+  setTimeout(() => {
+    if (!ended) settle();
+  });
 }
-start = performance.now();
-frame.inert = false;
-// The page's HTML shows the machine's first report already (written at build time): reading it
-// waits until the page is ready, and only the machine's timers are armed now.
-arm();
-await whenReady(view);
-// In the ready frame, before its layout: reading the scale and placing the focus lay the machine
-// out once, there.
-fitMachine(view);
-focusWaits = false;
-placeFocus();
-guardLeaving(machine);
-keepOffline();
-// The first report, after the ready frame: it shows what the page's HTML shows already, unless
-// the build and the machine disagree. An input before it reads it anyway.
-setTimeout(() => {
-  if (!ended) settle();
-});
+run();

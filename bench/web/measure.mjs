@@ -1,23 +1,27 @@
 // The page's figures: bytes of the WebAssembly, the JavaScript and the whole site (raw and
 // gzip); time from navigation to the first contentful paint and to the machine being ready in
-// headless Chromium on the local server, unthrottled and on an emulated 10 Mbit/s link with 40 ms
-// of latency, each against a floor (floor.html: the same start screen as static HTML with the
-// same banner, no WebAssembly, no web fonts) loaded in turn with the page; and timer wake-ups
-// per second while the page sits idle. Printed, never asserted.
-// Usage: node bench/web/measure.mjs [LOADS] [IDLE_SECONDS] [OTHER_SITE]
+// headless Chromium on the local server, on three profiles (unthrottled; an emulated 10 Mbit/s
+// link with 40 ms of latency; a slow phone: the CPU four times slower, 1.6 Mbit/s down, 750
+// kbit/s up, 150 ms of latency), each against a floor loaded in turn with the page; and timer
+// wake-ups per second while the page sits idle. Printed, never asserted.
+// The floor is the page's own start screen as plain static HTML: the built index.html with its
+// scripts and preloads taken out, so its banner and system fonts only. It is ready at its load
+// event; the page at its 'vilkara-ready' mark.
+// Usage: node bench/web/measure.mjs [LOADS] [IDLE_SECONDS] [OTHER_SITE] [PROFILE...]
 // OTHER_SITE, a second build of the site (a copy of build/web/site from before a change), is
 // loaded in the same rotation as the floor and the page, so a change is judged against the same
 // moments of the machine rather than against another run's.
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { launch, serve, site } from '../../tests/web/harness.mjs';
 
-const loads = Number(process.argv[2] ?? 7);
+const loads = Number(process.argv[2] ?? 9);
 const idleSeconds = Number(process.argv[3] ?? 10);
-const otherSite = process.argv[4];
+const otherSite = process.argv[4] || null;
+// Profiles by name (unthrottled, 10mbit, phone); all three when none is named.
+const only = process.argv.slice(5);
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
@@ -44,7 +48,7 @@ const wasm = bytes(all.filter((f) => /\.wasm(\.gz)?$/.test(f)));
 const js = bytes(all.filter((f) => f.endsWith('.js')));
 const whole = bytes(all);
 const part = (re) => bytes(all.filter((f) => re.test(path.relative(site, f))));
-const start = part(/^(index\.html|page\.js|vilkara\.wasm\.gz)$/);
+const start = part(/^(index\.html|page\.js\.gz|vilkara\.wasm\.gz)$/);
 console.log(`WebAssembly (as sent)  ${kb(wasm.raw)} raw, ${kb(wasm.gzip)} gzip`);
 console.log(`JavaScript (all)       ${kb(js.raw)} raw, ${kb(js.gzip)} gzip`);
 console.log(`wasm + JavaScript      ${kb(wasm.raw + js.raw)} raw, ${kb(wasm.gzip + js.gzip)} gzip`);
@@ -52,21 +56,27 @@ console.log(`HTML + CSS             ${kb(part(/\.(html|css)$/).raw)} raw`);
 console.log(`artwork (1x and 2x)    ${kb(part(/^art\//).raw)} raw`);
 console.log(`fonts (Lato subset, 3 faces)  ${kb(part(/^fonts\//).raw)} raw (WOFF2)`);
 console.log(`whole site             ${kb(whole.raw)} raw (${whole.raw} bytes), ${kb(whole.gzip)} gzip, ${all.length} files`);
-console.log(`the start's own files  ${kb(start.raw)} raw, ${kb(start.gzip)} gzip (index.html, page.js, vilkara.wasm.gz)`);
+console.log(`the start's own files  ${kb(start.raw)} raw, ${kb(start.gzip)} gzip (index.html, page.js.gz, vilkara.wasm.gz)`);
 
-// The floor is served from its own folder with the site's banner files beside it.
+// The floor: the start screen as the built page paints it from its HTML, with no script, no
+// preloads (the WebAssembly, the bundle) and no manifest, served with the site's pictures.
 const floorDir = mkdtempSync(path.join(tmpdir(), 'vilkara-floor-'));
-mkdirSync(path.join(floorDir, 'art'));
-copyFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor.html'),
-             path.join(floorDir, 'index.html'));
-for (const file of ['banner.webp', 'banner@2x.webp']) {
-  copyFileSync(path.join(site, 'art', file), path.join(floorDir, 'art', file));
-}
+const floorHtml = readFileSync(path.join(site, 'index.html'), 'utf8')
+  .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '')
+  .replace(/<noscript>[\s\S]*?<\/noscript>/g, '')
+  .replace(/<link rel="(preload|modulepreload|manifest)"[^>]*>/g, '')
+  .replace('<main id="frame" inert>', '<main id="frame">');
+writeFileSync(path.join(floorDir, 'index.html'), floorHtml);
+cpSync(path.join(site, 'art'), path.join(floorDir, 'art'), { recursive: true });
 
-const links = [
-  { name: 'unthrottled', conditions: null },
-  { name: '10 Mbit/s, 40 ms', conditions: { download: 10e6 / 8, upload: 10e6 / 8, latency: 40 } },
-];
+// Rates in bytes per second, as the DevTools protocol takes them.
+const profiles = [
+  { id: 'unthrottled', name: 'unthrottled', conditions: null, cpu: 1 },
+  { id: '10mbit', name: '10 Mbit/s, 40 ms', conditions: { download: 10e6 / 8, upload: 10e6 / 8, latency: 40 }, cpu: 1 },
+  // The common mobile audit's phone.
+  { id: 'phone', name: 'slow phone: CPU / 4, 1.6 Mbit/s down, 750 kbit/s up, 150 ms',
+    conditions: { download: 1.6e6 / 8, upload: 750e3 / 8, latency: 150 }, cpu: 4 },
+].filter((p) => only.length === 0 || only.includes(p.id));
 
 // A fresh context has Chromium load its own pages for it (the address bar's popup): on the
 // 2-core build machine they take about 1.5 cores for a second. Each load waits that out, as a
@@ -74,20 +84,27 @@ const links = [
 const settleMs = 1500;
 
 // One load in a fresh context, so nothing comes from a cache or a service worker.
-async function load(browser, url, conditions) {
+async function load(browser, url, { conditions, cpu }) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   await new Promise((resolve) => setTimeout(resolve, settleMs));
   if (conditions) await page.emulateNetworkConditions(conditions);
-  await page.goto(url);
-  await page.waitForSelector('html[data-ready]', { timeout: 30000 });
-  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+  if (cpu !== 1) await page.emulateCPUThrottling(cpu);
+  await page.goto(url, { timeout: 60000 });
+  // The page marks its ready; the floor, which has no script, is ready at its load event.
+  await page.waitForFunction(() => document.documentElement.hasAttribute('data-ready') ||
+                                   performance.getEntriesByType('navigation')[0]?.loadEventEnd > 0 &&
+                                   !document.querySelector('script'),
+                             { timeout: 60000, polling: 50 });
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0,
+                             { timeout: 60000 });
   const t = await page.evaluate(async () => {
     await document.fonts.ready;
     return {
       paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
-      ready: performance.getEntriesByName('vilkara-ready')[0].startTime,
+      ready: performance.getEntriesByName('vilkara-ready')[0]?.startTime ??
+             performance.getEntriesByType('navigation')[0].loadEventEnd,
       fonts: performance.getEntriesByName('vilkara-fonts')[0]?.startTime,
     };
   });
@@ -102,17 +119,17 @@ const browser = await launch();
 try {
   const ms = (xs) => `${median(xs).toFixed(0)} ms`.padStart(8);
   const range = (xs) => `(${Math.min(...xs).toFixed(0)} to ${Math.max(...xs).toFixed(0)})`;
-  for (const { name, conditions } of links) {
+  for (const profile of profiles) {
     const servers = { floor, page: site_, ...(other && { other }) };
     const names = Object.keys(servers);
     const runs = Object.fromEntries(names.map((which) => [which, []]));
     for (let k = 0; k < loads; ++k) {
       // In turn, the order changing every round.
       const order = names.map((_, i) => names[(i + k) % names.length]);
-      for (const which of order) runs[which].push(await load(browser, servers[which].url, conditions));
+      for (const which of order) runs[which].push(await load(browser, servers[which].url, profile));
     }
     const of = (which, key) => runs[which].map((r) => r[key]);
-    console.log(`${name}: medians of ${loads} fresh loads each, floor and page in turn`);
+    console.log(`${profile.name}: medians of ${loads} fresh loads each, floor and page in turn`);
     for (const [key, label] of [['paint', 'first contentful paint'], ['ready', 'ready']]) {
       const f = of('floor', key), p = of('page', key);
       console.log(`  ${label.padEnd(24)} floor ${ms(f)} ${range(f)}, page ${ms(p)} ${range(p)}, ` +

@@ -61,8 +61,10 @@ function siteWithAddedCommand() {
     stage, path.join(built, 'build_time/build_time.mjs'), path.join(out, 'index.html'),
     path.join(stage, 'machine.json'), path.join(out, 'help.json'), '--test-menu-item',
   ], { env: { ...process.env, NODE_PATH: '/usr/share/nodejs' } });
-  execFileSync('esbuild', [path.join(stage, 'main.js'), '--bundle', '--format=esm', '--minify',
-    '--log-level=warning', `--outfile=${path.join(out, 'page.js')}`]);
+  // Written uncompressed: the page reads page.js.gz as it is when it is not gzip.
+  execFileSync('esbuild', [path.join(stage, 'main.js'), '--bundle', '--format=iife', '--minify',
+    '--log-level=warning', '--define:import.meta.url=document.baseURI',
+    `--outfile=${path.join(out, 'page.js.gz')}`]);
   return { dir, site: out };
 }
 

@@ -77,12 +77,20 @@ for (const name of ['chromium', 'firefox'].filter((n) => (process.env.VILKARA_BR
       const worker = path.join(dir, 'sw.js');
       writeFileSync(worker, readFileSync(worker, 'utf8').replace(old, `${old}-rebuilt`));
 
-      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-      await page.waitForFunction((name) => caches.keys().then((n) => n.length === 1 && n[0] === name),
-                                 { polling: 100 }, `${old}-rebuilt`);
+      // The new worker installed and in charge; the open page keeps its build until it is loaded
+      // again.
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update();
+        while (registration.installing || registration.waiting || registration.active.state !== 'activated') {
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+      });
       await page.reload();
       await page.waitForSelector('html[data-ready]');
       assert.equal(await page.title(), 'Vilkara, rebuilt');
+      await page.waitForFunction((name) => caches.keys().then((n) => n.length === 1 && n[0] === name),
+                                 { polling: 100 }, `${old}-rebuilt`);
       assert.deepEqual(page.errors, []);
     } finally {
       await browser.close();
