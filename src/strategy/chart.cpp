@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "cards/card.h"
@@ -322,8 +323,31 @@ int chartHold(const Deal& deal, Policy policy) {
     return best;
 }
 
+namespace {
+
+// A percentage with a decimal comma and two places, as the machine writes amounts.
+std::string percentText(double percent) {
+    const long hundredths = std::lround(percent * 100);
+    const long tenths = hundredths % 100;
+    return std::to_string(hundredths / 100) + ',' + (tenths < 10 ? "0" : "") +
+           std::to_string(tenths) + " %";
+}
+
+}  // namespace
+
 std::vector<std::string> strategyTableLines(Policy policy) {
-    std::vector<std::string> lines{"Without the joker, hold the highest row the deal contains:"};
+    // The beginner's rows first: short enough to learn, with what they give up said in full.
+    const double lowest = beginnerCostPercent(policy, 20),
+                 highest = beginnerCostPercent(policy, 100);
+    const auto [least, most] = std::minmax(lowest, highest);
+    std::string cost = percentText(least);
+    if (percentText(most) != cost) cost += " to " + percentText(most);
+    std::vector<std::string> lines{
+        "A short table to start with (it gives up " + cost + " of the stake against the full one):",
+        "hold the highest row the deal contains, joker or not."};
+    for (std::string& line : beginnerLines(policy)) lines.push_back(std::move(line));
+    lines.push_back("");
+    lines.push_back("The full table. Without the joker, hold the highest row the deal contains:");
     for (std::string& line : chartLines(false, policy)) lines.push_back(std::move(line));
     lines.push_back("");
     lines.push_back("With the joker:");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "card_codes.h"
 
 namespace vilkara::strategy {
@@ -82,4 +84,15 @@ TEST(Chart, RowsAreNumberedLinesForEachGroup) {
 }
 
 }  // namespace
+// The Strategy table shows the beginner's rows first, with what they cost, then the full table.
+TEST(StrategyTableLines, TheShortTableComesFirstWithItsCost) {
+    const auto lines = strategyTableLines(Policy::Double);
+    const auto beginner = beginnerLines(Policy::Double);
+    ASSERT_GT(lines.size(), beginner.size() + 3);
+    EXPECT_NE(lines[0].find(" % of the stake"), std::string::npos) << lines[0];
+    for (std::size_t k = 0; k < beginner.size(); ++k) EXPECT_EQ(lines[k + 2], beginner[k]);
+    EXPECT_EQ(lines[beginner.size() + 2], "");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "With the joker:"), lines.end());
+}
+
 }  // namespace vilkara::strategy
