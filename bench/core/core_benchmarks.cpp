@@ -71,22 +71,23 @@ BENCHMARK(classifyOneHand);
 
 // Deal, lock the first two, draw, classify and award, then collect any win that waits, all with
 // the program's own generator. When the credits no longer cover a stake, the whole wallet goes in
-// as 2-euro coins (after a New Game if it holds less than one), outside the timing.
-void oneFullHand(benchmark::State& state) {
-    frmvl m;
-    const auto refill = [&m] {
-        if (m.wallet < Currency::euros(2)) m.click(ControlId::menudeal);
-        while (m.wallet >= Currency::euros(2)) m.click(ControlId::cmdinsert1);
+// as 2-euro coins (after a New Game if it holds less than one), outside the timing. `Table` gives
+// click(id), wallet(), winnings() and canDeal() of whatever plays the hand.
+template <typename Table>
+void fullHands(benchmark::State& state, Table& t) {
+    const auto refill = [&t] {
+        if (t.wallet() < Currency::euros(2)) t.click(ControlId::menudeal);
+        while (t.wallet() >= Currency::euros(2)) t.click(ControlId::cmdinsert1);
     };
     refill();
     std::int64_t refills = 0;
     for (auto _ : state) {
-        m.click(ControlId::cmdjako);
-        m.click(ControlId::cmdlukitse1);
-        m.click(ControlId::cmdlukitse2);
-        m.click(ControlId::cmdjako2);
-        if (m.winnings > Currency{}) m.click(ControlId::cmdvoitto);
-        if (!m.cmdjako.enabled) {
+        t.click(ControlId::cmdjako);
+        t.click(ControlId::cmdlukitse1);
+        t.click(ControlId::cmdlukitse2);
+        t.click(ControlId::cmdjako2);
+        if (t.winnings() > Currency{}) t.click(ControlId::cmdvoitto);
+        if (!t.canDeal()) {
             state.PauseTiming();
             refill();
             ++refills;
@@ -96,59 +97,47 @@ void oneFullHand(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["refills"] = static_cast<double>(refills);
 }
+
+// On the line-by-line machine.
+void oneFullHand(benchmark::State& state) {
+    struct {
+        frmvl m;
+        void click(ControlId id) { m.click(id); }
+        Currency wallet() const { return m.wallet; }
+        Currency winnings() const { return m.winnings; }
+        bool canDeal() const { return m.cmdjako.enabled; }
+    } machine;
+    fullHands(state, machine);
+}
 BENCHMARK(oneFullHand);
 
-// The same hand on the game model: each click returns the next game and its events.
+// On the game model: each click returns the next game and its events.
 void oneFullHandOfTheGame(benchmark::State& state) {
-    game::Game g = game::Game::start();
-    const auto click = [&g](ControlId id) { g = game::click(std::move(g), id).game; };
-    const auto refill = [&] {
-        if (g.wallet < Currency::euros(2)) click(ControlId::menudeal);
-        while (g.wallet >= Currency::euros(2)) click(ControlId::cmdinsert1);
-    };
-    refill();
-    for (auto _ : state) {
-        click(ControlId::cmdjako);
-        click(ControlId::cmdlukitse1);
-        click(ControlId::cmdlukitse2);
-        click(ControlId::cmdjako2);
-        if (g.winnings > Currency{}) click(ControlId::cmdvoitto);
-        if (!game::accepts(g, ControlId::cmdjako)) {
-            state.PauseTiming();
-            refill();
-            state.ResumeTiming();
-        }
-    }
-    state.SetItemsProcessed(state.iterations());
+    struct {
+        game::Game g = game::Game::start();
+        void click(ControlId id) { g = game::click(std::move(g), id).game; }
+        Currency wallet() const { return g.wallet; }
+        Currency winnings() const { return g.winnings; }
+        bool canDeal() const { return game::accepts(g, ControlId::cmdjako); }
+    } model;
+    fullHands(state, model);
 }
 BENCHMARK(oneFullHandOfTheGame);
 
-// The same hand as a front end plays it: each click through the midend (the form drawn, the
-// readings, the status sentence, the focus) and then the changes it reports, spoken names and all.
+// As a front end plays it: each click through the midend (the form drawn, the readings, the
+// status sentence, the focus) and then the changes it reports, spoken names and all.
 void oneFullHandThroughTheMidend(benchmark::State& state) {
-    Midend m;
-    const auto click = [&m](ControlId id) {
-        m.click(id);
-        benchmark::DoNotOptimize(m.changes());
-    };
-    const auto refill = [&] {
-        if (m.game().wallet < Currency::euros(2)) click(ControlId::menudeal);
-        while (m.game().wallet >= Currency::euros(2)) click(ControlId::cmdinsert1);
-    };
-    refill();
-    for (auto _ : state) {
-        click(ControlId::cmdjako);
-        click(ControlId::cmdlukitse1);
-        click(ControlId::cmdlukitse2);
-        click(ControlId::cmdjako2);
-        if (m.game().winnings > Currency{}) click(ControlId::cmdvoitto);
-        if (!m.accepts(ControlId::cmdjako)) {
-            state.PauseTiming();
-            refill();
-            state.ResumeTiming();
+    struct {
+        Midend m;
+        void click(ControlId id) {
+            m.click(id);
+            benchmark::DoNotOptimize(m.changes());
         }
-    }
-    state.SetItemsProcessed(state.iterations());
+        Currency wallet() const { return m.game().wallet; }
+        Currency winnings() const { return m.game().winnings; }
+        bool canDeal() const { return m.accepts(ControlId::cmdjako); }
+    } front;
+    fullHands(state, front);
 }
 BENCHMARK(oneFullHandThroughTheMidend);
 
