@@ -25,26 +25,23 @@ bool Midend::click(ControlId id) {
         settle(readings_);
         return true;
     }
-    game::Outcome out = game::click(std::move(game_), id);
-    if (!out.handled) {
-        // Only the generator moved (the stirring caught up); the form shows nothing of it.
-        game_ = std::move(out.game);
-        refuse(clickRefused(shown(), readings_, id));
-        return false;
-    }
-    apply(std::move(out), true);
-    return true;
+    return command(id);
 }
 
 bool Midend::clickCard(ControlId picture) {
     const std::optional<int> seat = seatOf(game_, picture);
     if (!seat) return false;
     // A card locks as its seat's Lock button would, and says why not as that button does.
-    const ControlId lock = kLockButtons.number(*seat);
-    game::Outcome out = game::click(std::move(game_), lock);
+    return command(kLockButtons.number(*seat));
+}
+
+// The game takes the click or refuses it; refused, only the generator moved (the stirring caught
+// up), which the form shows nothing of, and the player is told why.
+bool Midend::command(ControlId id) {
+    game::Outcome out = game::click(std::move(game_), id);
     if (!out.handled) {
         game_ = std::move(out.game);
-        refuse(clickRefused(shown(), readings_, lock));
+        refuse(clickRefused(shown(), readings_, id));
         return false;
     }
     apply(std::move(out), true);

@@ -164,6 +164,8 @@ class Midend {
     friend struct MidendTesting;
 
     Shown shown() const { return {game_, form_}; }
+    // Gives the game a click, as a button's or a menu command's.
+    bool command(ControlId id);
     // Takes the game a command or the clock returned, draws the form from it and tells what the
     // step did; `command`: the game took a click in it.
     void apply(game::Outcome out, bool command);
