@@ -110,6 +110,17 @@ bool menuItemChecked(const Midend& midend, const MenuItem& item) {
     return false;
 }
 
+namespace {
+
+// A screen reader in a list starts with the caret on its first line and reads a line as Down
+// reaches it, so the first line would go unread: a line that says what the list is comes first.
+std::vector<std::string> listed(std::string heading, std::vector<std::string> lines) {
+    lines.insert(lines.begin(), std::move(heading));
+    return lines;
+}
+
+}  // namespace
+
 MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
     MenuOutcome out;
     if (!menuItemEnabled(midend, item)) return out;
@@ -130,15 +141,17 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
             break;
         case MenuCommand::TopHolds:
             out.title = title;
-            out.lines = midend.topHolds(kTopHolds);
+            out.lines = listed("The best holds of the hand on show, best first:",
+                               midend.topHolds(kTopHolds));
             break;
         case MenuCommand::Record:
             out.title = title;
-            out.lines = midend.record();
+            out.lines = listed("How you have played since the program started:", midend.record());
             break;
         case MenuCommand::StrategyTable:
             out.title = title;
-            out.lines = strategy::strategyTableLines(Trainer::kPolicy);
+            out.lines = listed("The strategy tables of this machine, which hold to keep:",
+                               strategy::strategyTableLines(Trainer::kPolicy));
             break;
         case MenuCommand::Help:
             out.help = item.topic;

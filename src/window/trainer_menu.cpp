@@ -134,7 +134,10 @@ void TrainerMenu::showLines(const QString& title, const std::vector<std::string>
     QString plain;
     for (const std::string& line : lines) plain += QString::fromStdString(line) + u'\n';
     text->setPlainText(plain.trimmed());
-    text->setMinimumSize(520, 300);
+    // One line of the list, one line on screen: a screen reader reads what Down reaches, and a
+    // wrapped line would be read in broken halves.
+    text->setLineWrapMode(QTextEdit::NoWrap);
+    text->setMinimumSize(760, 300);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(dialog);

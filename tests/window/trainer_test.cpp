@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -133,6 +136,25 @@ class TrainerTest : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(text));
         QTest::keyClick(text, Qt::Key_Escape);
         QTRY_VERIFY(!rig.window->trainer()->dialog());
+    }
+
+    // A screen reader reads a list a line at a time as Down reaches it, from the line after the
+    // caret: the list says what it is on its first line, and no entry wraps into two.
+    void aListIsReadWholeEntryByEntry() {
+        Rig rig;
+        QVERIFY(rig.dealtWithTrainer());
+        rig.action("trainerTop")->trigger();
+        QDialog* dialog = rig.window->trainer()->dialog();
+        QVERIFY(dialog);
+        auto* text = dialog->findChild<QTextBrowser*>(QStringLiteral("trainerText"));
+        const QStringList lines = text->toPlainText().split(u'\n');
+        QVERIFY(lines.size() > 2);
+        QVERIFY2(!lines[0].startsWith(u'1') && lines[1].startsWith(QStringLiteral("1. ")),
+                 qPrintable(lines.mid(0, 2).join(u'|')));
+        QTextDocument* document = text->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        }
     }
 
     // The menu is the core's list: a command added there is built, waits for the trainer and
