@@ -72,11 +72,16 @@ test('the record and the strategy table open in a dialog that Escape closes', as
       heading: d.querySelector('h2').textContent,
       focused: document.activeElement === d.querySelector('pre'),
       text: d.querySelector('pre').textContent,
+      wraps: getComputedStyle(d.querySelector('pre')).whiteSpace !== 'pre',
     }));
     assert.equal(shown.open, true);
     assert.equal(shown.heading, 'Strategy table');
     assert.equal(shown.focused, true);
     assert.match(shown.text, /With the joker/);
+    // A screen reader reads the line Down reaches: the first says what the list is, and no
+    // entry wraps into two.
+    assert.match(shown.text.split('\n')[0], /^The strategy tables/);
+    assert.equal(shown.wraps, false);
     await page.keyboard.press('Escape');
     assert.equal(await page.$eval('#trainerdialog', (d) => d.open), false);
     assert.deepEqual(page.errors, []);
