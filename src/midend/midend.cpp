@@ -210,7 +210,7 @@ void Midend::applyFocusRule() {
     std::optional<ControlId> standing;
     for (const std::optional<ControlId> id :
          {std::optional<ControlId>(*place_), standIn(*place_)}) {
-        if (!id || !control(*id).visible) continue;
+        if (!id || !game::shown(game_, *id)) continue;
         if (!standing || accepts(*id)) standing = id;
     }
     if (!standing || takesFocusOnlyFromPlayer(*standing)) {

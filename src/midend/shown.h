@@ -19,6 +19,8 @@ struct Shown {
 
     const Control& control(ControlId id) const { return form[static_cast<std::size_t>(id)]; }
     bool accepts(ControlId id) const { return game::accepts(game, id); }
+    // Whether the control is on show: the game's rule, from which the form's visibility is drawn.
+    bool shows(ControlId id) const { return game::shown(game, id); }
 };
 
 }  // namespace vilkara

@@ -94,16 +94,11 @@ std::string spokenName(const Shown& m, const Readings& r, ControlId id) {
         std::string said = spokenCaption(m.control(id).caption);
         // The table shows the amounts of the stake. After a cash-out the stake is 0 and the
         // table keeps its last amounts on show: then the row says what it shows.
-        std::optional<Currency> amount;
-        if (r.bet > Currency{}) {
-            amount = r.bet * kMultiplier[static_cast<std::size_t>(row)];
-        } else {
-            std::string shown = m.control(kPayAmounts.number(row)).caption;
-            std::erase(shown, ' ');
-            for (char& ch : shown) ch = ch == ',' ? '.' : ch;
-            amount = amountShown(" " + shown);
+        const Currency stake = r.bet > Currency{} ? r.bet : m.game.payTableStake;
+        if (stake > Currency{}) {
+            said += ": " + twoDecimals(stake * kMultiplier[static_cast<std::size_t>(row)], '.') +
+                    " euros";
         }
-        if (amount) said += ": " + twoDecimals(*amount, '.') + " euros";
         return row == r.litRow ? "Winning hand: " + said : said;
     }
     if (kPayAmounts.contains(id) || kPayEuros.contains(id)) return {};

@@ -266,7 +266,7 @@ std::optional<ControlId> refusedKeyOwner(const Shown& m, const Readings& r, char
     for (const ControlId id : kButtons) {
         if (accessKeyOf(m.control(id).caption) != key) continue;
         if (id == ControlId::cmdsuuri && r.phase == Phase::WinWaiting) return id;
-        if (!owner || m.control(id).visible) owner = id;
+        if (!owner || m.shows(id)) owner = id;
     }
     return owner;
 }
