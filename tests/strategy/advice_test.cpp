@@ -1,0 +1,103 @@
+// The trainer's why: the rows name the holds the engine ranks, on the table rows the table gives,
+// and the bars account for every draw of each hold compared.
+
+#include "strategy/advice.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+
+#include "card_codes.h"
+#include "strategy/chart.h"
+#include "strategy/drills.h"
+
+namespace vilkara::strategy {
+namespace {
+
+using vilkara::testing::C, vilkara::testing::D, vilkara::testing::H, vilkara::testing::S;
+
+const DrawTables& tables() {
+    static const DrawTables built;
+    return built;
+}
+
+constexpr Currency kStake = Currency::cents(20);
+
+std::vector<const PanelRow*> rowsOf(const Panel& panel, PanelRow::Kind kind) {
+    std::vector<const PanelRow*> found;
+    for (const PanelRow& row : panel)
+        if (row.kind == kind) found.push_back(&row);
+    return found;
+}
+
+bool says(const Panel& panel, const std::string& words) {
+    return std::any_of(panel.begin(), panel.end(), [&](const PanelRow& row) {
+        return row.text.find(words) != std::string::npos;
+    });
+}
+
+TEST(Advice, AMistakeIsShownAgainstTheBestWithItsRowsAndEveryDrawCounted) {
+    // A pair of sevens against four hearts to a flush.
+    const Deal deal{H(2), H(7), H(9), H(12), D(7)};
+    const HandAnalysis a = analyseHand(tables(), deal, kStake);
+    for (const Policy policy : {Policy::Collect, Policy::Double}) {
+        const int best = a.worth.best(policy);
+        const int held = 0b10010;  // the two sevens
+        ASSERT_NE(best, held);
+        const Panel why = whyRows(a, held, policy);
+
+        const auto cards = rowsOf(why, PanelRow::Kind::Cards);
+        ASSERT_EQ(cards.size(), 2u);
+        EXPECT_EQ(cards[0]->marked, best);
+        EXPECT_EQ(cards[1]->marked, held);
+        EXPECT_EQ(cards[0]->cards, deal);
+
+        const std::string rowSaid = "row " + std::to_string(chartRow(deal, held, policy)) + " of ";
+        EXPECT_TRUE(says(why, "Yours, a pair: " + rowSaid)) << rowSaid;
+        EXPECT_TRUE(says(why, "rank does not matter"));
+
+        // Two bars a row, and each hold's chances add up to every draw it has.
+        const auto bars = rowsOf(why, PanelRow::Kind::Bars);
+        std::array<double, 2> sums{};
+        for (const PanelRow* row : bars) {
+            ASSERT_EQ(row->bars.size(), 2u) << row->text;
+            sums[0] += row->bars[0];
+            sums[1] += row->bars[1];
+        }
+        EXPECT_NEAR(sums[0], 1.0, 1e-9);
+        EXPECT_NEAR(sums[1], 1.0, 1e-9);
+        EXPECT_EQ(bars.back()->text.rfind("no win: ", 0), 0u);
+    }
+}
+
+TEST(Advice, TheHintComparesWithAnotherKindAndOwnsUpToTheTablesExceptions) {
+    std::mt19937_64 random(7);
+    int exceptions = 0, agreements = 0;
+    for (int n = 0; n < 400 && (exceptions == 0 || agreements == 0); ++n) {
+        Deal deal{};
+        for (int k = 0; k < 5;) {
+            const int code = static_cast<int>(random() % kPackSize) + 1;
+            if (std::find(deal.begin(), deal.begin() + k, code) == deal.begin() + k)
+                deal[static_cast<std::size_t>(k++)] = code;
+        }
+        const HandAnalysis a = analyseHand(tables(), deal, kStake);
+        const Panel why = whyRows(a, -1, Policy::Double);
+        EXPECT_EQ(rowsOf(why, PanelRow::Kind::Cards).size(), 1u);
+        if (chartHold(deal, Policy::Double) == a.worth.best(Policy::Double)) {
+            ++agreements;
+            EXPECT_TRUE(says(why, "The table picks it too"));
+        } else {
+            ++exceptions;
+            EXPECT_TRUE(says(why, ", an exception here: ")) << dealText(deal);
+        }
+        if (closeHolds(a.worth, Policy::Double).second >= 0) {
+            EXPECT_TRUE(says(why, "Next best of another kind, "));
+        }
+    }
+    EXPECT_GT(exceptions, 0);
+    EXPECT_GT(agreements, 0);
+}
+
+}  // namespace
+}  // namespace vilkara::strategy
