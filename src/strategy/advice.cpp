@@ -1,6 +1,7 @@
 #include "strategy/advice.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "cards/card.h"
 #include "strategy/amount_text.h"
@@ -216,6 +217,66 @@ Panel whyRows(const HandAnalysis& analysis, int held, Policy policy) {
     const Panel bars = outcomeRows(analysis, masks, labels);
     rows.insert(rows.end(), bars.begin(), bars.end());
     return rows;
+}
+
+}  // namespace vilkara::strategy
+
+namespace vilkara::strategy {
+
+namespace {
+
+void appendQuoted(std::string& out, const std::string& text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(c >> 4) & 0xf];
+            out += kHex[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+std::string panelJson(const Panel& panel) {
+    std::string out = "[";
+    for (const PanelRow& row : panel) {
+        if (out.size() > 1) out += ',';
+        out += "{\"kind\":";
+        out += row.kind == PanelRow::Kind::Text    ? "\"text\""
+               : row.kind == PanelRow::Kind::Cards ? "\"cards\""
+                                                   : "\"bars\"";
+        out += ",\"text\":";
+        appendQuoted(out, row.text);
+        if (row.kind == PanelRow::Kind::Cards) {
+            out += ",\"cards\":[";
+            for (std::size_t p = 0; p < row.cards.size(); ++p) {
+                if (p > 0) out += ',';
+                out += std::to_string(row.cards[p]);
+            }
+            out += "],\"marked\":" + std::to_string(row.marked);
+        }
+        if (row.kind == PanelRow::Kind::Bars) {
+            out += ",\"bars\":[";
+            for (std::size_t i = 0; i < row.bars.size(); ++i) {
+                if (i > 0) out += ',';
+                // Enough digits for a bar's length; the row's text carries the figure.
+                char digits[32];
+                std::snprintf(digits, sizeof digits, "%.6f", row.bars[i]);
+                out += digits;
+            }
+            out += ']';
+        }
+        out += '}';
+    }
+    return out + "]";
 }
 
 }  // namespace vilkara::strategy

@@ -55,3 +55,12 @@ Panel outcomeRows(const HandAnalysis& analysis, const std::vector<int>& masks,
                   const std::vector<std::string>& names);
 
 }  // namespace vilkara::strategy
+
+namespace vilkara::strategy {
+
+// A panel as JSON text for the page, written without a JSON library so the page's worker can
+// send one too: [{"kind": "text" | "cards" | "bars", "text": ..., "cards": [five codes],
+// "marked": bits, "bars": [chances]}], each field only where its kind has it.
+std::string panelJson(const Panel& panel);
+
+}  // namespace vilkara::strategy

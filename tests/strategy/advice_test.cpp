@@ -99,5 +99,24 @@ TEST(Advice, TheHintComparesWithAnotherKindAndOwnsUpToTheTablesExceptions) {
     EXPECT_GT(agreements, 0);
 }
 
+TEST(Advice, APanelCrossesToThePageAsJsonWithItsTextsEscaped) {
+    Panel panel{textRow("Say \"hi\"\n\\ now")};
+    PanelRow cards;
+    cards.kind = PanelRow::Kind::Cards;
+    cards.cards = {1, 2, 3, 4, 53};
+    cards.marked = 0b10001;
+    cards.text = "cards";
+    PanelRow bars;
+    bars.kind = PanelRow::Kind::Bars;
+    bars.bars = {0.5, 0.0000577};
+    bars.text = "bars";
+    panel.push_back(cards);
+    panel.push_back(bars);
+    EXPECT_EQ(panelJson(panel),
+              R"([{"kind":"text","text":"Say \"hi\"\u000a\\ now"},)"
+              R"({"kind":"cards","text":"cards","cards":[1,2,3,4,53],"marked":17},)"
+              R"({"kind":"bars","text":"bars","bars":[0.500000,0.000058]}])");
+}
+
 }  // namespace
 }  // namespace vilkara::strategy
