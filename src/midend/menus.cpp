@@ -60,14 +60,13 @@ std::vector<Menu> build() {
     hint.shortcut = std::string(1, 'H');
     MenuItem warn = trainer("trainerWarn", "&Warn before a costly draw", MenuCommand::Warn);
     warn.check = MenuCheck::WarnOn;
+    MenuItem values = trainer("trainerValues", "Values with &doubling", MenuCommand::Values);
+    values.check = MenuCheck::DoublingOn;
     MenuItem table = trainer("trainerTable", "&Strategy table", MenuCommand::StrategyTable);
     table.needsTrainer = false;
     table.separatorBefore = true;
-    coach.items = {on,
-                   hint,
-                   trainer("trainerTop", "&Top holds", MenuCommand::TopHolds),
-                   warn,
-                   trainer("trainerRecord", "&Record", MenuCommand::Record),
+    coach.items = {on,   hint,   trainer("trainerTop", "&Top holds", MenuCommand::TopHolds),
+                   warn, values, trainer("trainerRecord", "&Record", MenuCommand::Record),
                    table};
 
     Menu helpMenu{"menuhelp", "helpmenu", "Help", {}};
@@ -106,6 +105,8 @@ bool menuItemChecked(const Midend& midend, const MenuItem& item) {
             return midend.trainerOn();
         case MenuCheck::WarnOn:
             return midend.warnOn();
+        case MenuCheck::DoublingOn:
+            return midend.trainerPolicy() == strategy::Policy::Double;
     }
     return false;
 }
@@ -139,6 +140,11 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
         case MenuCommand::Warn:
             midend.setWarn(!midend.warnOn());
             break;
+        case MenuCommand::Values:
+            midend.setTrainerPolicy(midend.trainerPolicy() == strategy::Policy::Double
+                                        ? strategy::Policy::Collect
+                                        : strategy::Policy::Double);
+            break;
         case MenuCommand::TopHolds:
             out.title = title;
             out.lines = listed("The best holds of the hand on show, best first:",
@@ -151,7 +157,7 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
         case MenuCommand::StrategyTable:
             out.title = title;
             out.lines = listed("The strategy tables of this machine, which hold to keep:",
-                               strategy::strategyTableLines(Trainer::kPolicy));
+                               strategy::strategyTableLines(midend.trainerPolicy()));
             break;
         case MenuCommand::Help:
             out.help = item.topic;
