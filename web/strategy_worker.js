@@ -1,12 +1,12 @@
 // The trainer's worker: builds the strategy tables once, then answers one deal at a time with
-// the worth of its every hold, as JSON text for the main module to read.
+// the draws of its every hold counted, as text for the main module to read.
 import createStrategy from './strategy.js';
 
 const m = await createStrategy();
 m._vk_build();
 onmessage = (e) => {
-  const { deal, kept, stake } = e.data;
-  const answer = m.UTF8ToString(m._vk_evaluate(...deal, ...kept, stake));
+  const { deal, kept } = e.data;
+  const answer = m.UTF8ToString(m._vk_outcomes(...deal, ...kept));
   postMessage({ question: e.data, answer });
 };
 postMessage({ ready: true });
