@@ -50,7 +50,8 @@ class Trainer {
     bool on() const { return on_; }
     void setOn(bool on);
     bool warn() const { return warn_; }
-    void setWarn(bool warn) { warn_ = warn; }
+    // Said in the panel, so the switch is heard; a warning standing goes with the old setting.
+    void setWarn(bool warn);
     // Which values the trainer states and ranks by: with the best doubling, or taking each win.
     strategy::Policy policy() const { return policy_; }
     void setPolicy(strategy::Policy policy);

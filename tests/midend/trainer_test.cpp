@@ -195,6 +195,12 @@ TEST_F(Trainer, SwitchingTheTrainerIsSaid) {
     const std::string hint = mid().hint();
     EXPECT_EQ(headline(), hint);
     EXPECT_EQ(mid().status(), machineSentence());
+    // The warning's switch is said in the panel too (it was silent).
+    mid().setWarn(true);
+    EXPECT_EQ(headline(),
+              "Warnings on: a draw giving up over 5 % of the stake waits for a second Deal");
+    mid().setWarn(false);
+    EXPECT_EQ(headline(), "Warnings off");
     // Off, the panel goes.
     mid().setTrainer(false);
     EXPECT_TRUE(mid().panel().empty());
