@@ -11,6 +11,8 @@
 
 #include "form/controls.h"
 #include "midend/help.h"
+#include "state/currency.h"
+#include "strategy/drills.h"
 
 namespace vilkara {
 
@@ -24,7 +26,8 @@ enum class MenuCommand : std::uint8_t {
     Warn,
     Record,
     StrategyTable,
-    Help,  // opens a help page
+    Practice,  // opens practice: deals like the player's mistakes, judged at once
+    Help,      // opens a help page
 };
 
 // Where a checkable command's mark is read from.
@@ -68,6 +71,12 @@ struct MenuOutcome {
     std::string title;
     std::optional<std::vector<std::string>> lines;
     std::optional<HelpTopic> help;
+    // Practice opens, from these lines at this stake (the machine's, or the lowest off the ladder).
+    struct PracticeStart {
+        std::vector<strategy::TableLine> lines;
+        Currency stake;
+    };
+    std::optional<PracticeStart> practice;
     bool taken = false;
 };
 MenuOutcome runMenuItem(Midend& midend, const MenuItem& item);

@@ -327,6 +327,15 @@ std::vector<std::string> Trainer::record() const {
     return lines;
 }
 
+std::vector<strategy::TableLine> Trainer::mistakeLines() const {
+    std::vector<strategy::TableLine> lines;
+    for (const Mistake& mistake : costliest_) {
+        lines.push_back(
+            strategy::lineOf(mistake.deal, mistake.best, strategy::TableLevel::Full, kPolicy));
+    }
+    return lines;
+}
+
 std::string Trainer::amend(std::string status, const Readings& r) const {
     // Off, the only clause is the one saying it was switched off.
     if (!note_.empty()) return withClause(std::move(status), note_);

@@ -149,6 +149,8 @@ Panel Practice::panel() const {
     }
     rows.push_back(textRow("Dealt " + dealText(deal_)));
     rows.push_back(textRow("Lock the cards to keep (1 to 5), then Judge (Enter)"));
+    const Panel again = tallyRows();
+    rows.insert(rows.end(), again.begin() + 1, again.end());
     return rows;
 }
 
@@ -215,9 +217,16 @@ Panel Practice::tallyRows() const {
     return rows;
 }
 
+std::string Practice::line() const {
+    return (judged_ ? verdict_ : panel()).front().text + ". " + tallyText();
+}
+
+std::string Practice::lockCaption(int seat) {
+    return "Lock " + std::to_string(seat + 1);
+}
+
 std::string Practice::seatText(int seat) const {
-    return "Lock " + std::to_string(seat + 1) + ": " +
-           cardName(deal_.at(static_cast<std::size_t>(seat)));
+    return lockCaption(seat) + ": " + cardNameInSentence(deal_.at(static_cast<std::size_t>(seat)));
 }
 
 }  // namespace vilkara::strategy

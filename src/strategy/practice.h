@@ -40,8 +40,8 @@ class Practice {
     // The hold judged against the best: the verdict, then the why. Counted in the tally the first
     // time; asked again, the same rows.
     Panel judge();
-    // The rows on show: before judging, where the deal comes from and what to do; after, the
-    // verdict and the why.
+    // The rows on show: before judging, where the deal comes from, what to do and the deals to
+    // play again; after, the verdict and the why.
     Panel panel() const;
     // Deals the next hand: a missed deal that is due, else the next in turn of the mistakes'
     // lines and a close call.
@@ -51,7 +51,11 @@ class Practice {
     std::string tallyText() const;
     // The tally, then the deals still to be played again.
     Panel tallyRows() const;
-    // The name of a seat's lock: "Lock 1: ace of spades".
+    // The line a screen reader hears after each step: where the deal comes from or the verdict,
+    // then the tally.
+    std::string line() const;
+    // A seat's lock as shown, "Lock 1", and as named to a screen reader, "Lock 1: ace of spades".
+    static std::string lockCaption(int seat);
     std::string seatText(int seat) const;
 
     struct Tally {

@@ -104,6 +104,8 @@ TEST(Practice, AMissedDealComesBackUntilPlayedBestAndTheTallyAddsUp) {
         ++backs;
         EXPECT_EQ(p.source(), Practice::Source::Repeat);
         EXPECT_EQ(p.panel().front().text, "Again, a deal you missed");
+        EXPECT_EQ(p.panel().back().text, dealText(missed));
+        EXPECT_EQ(p.line(), "Again, a deal you missed. " + p.tallyText());
         hold(p, backs == 1 ? worse : bestOf(missed));
         p.judge();
         EXPECT_EQ(p.missed().size(), backs == 1 ? 1u : 0u);
