@@ -162,6 +162,7 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
             Currency stake = midend.readings().bet;
             if (std::find(kStakeLadder.begin(), kStakeLadder.end(), stake) == kStakeLadder.end())
                 stake = kLowestStake;
+            out.title = title;
             out.practice = MenuOutcome::PracticeStart{midend.mistakeLines(), stake};
             break;
         }

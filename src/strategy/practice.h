@@ -18,6 +18,11 @@ namespace vilkara::strategy {
 
 class Practice {
   public:
+    // The words around a drill, the same in every front end.
+    static constexpr const char* kJudge = "Judge";
+    static constexpr const char* kNextDeal = "Next deal";
+    static constexpr const char* kGettingReady = "The trainer is still getting ready";
+
     // Where the deal on show comes from.
     enum class Source : std::uint8_t { Repeat, Line, CloseCall, Any };
     // A missed deal comes back once this many other deals have been dealt.

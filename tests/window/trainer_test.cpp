@@ -86,8 +86,9 @@ class TrainerTest : public QObject {
         QStringList texts;
         for (QAction* a : menus.at(1)->menu()->actions())
             if (!a->isSeparator()) texts << a->text();
-        QCOMPARE(texts, QStringList({"Trainer &on", "&Hint", "&Top holds",
-                                     "&Warn before a costly draw", "&Record", "&Strategy table"}));
+        QCOMPARE(texts,
+                 QStringList({"Trainer &on", "&Hint", "&Top holds", "&Warn before a costly draw",
+                              "&Record", "&Practice", "&Strategy table"}));
         QVERIFY(!rig.action("trainerOn")->isChecked());
         QVERIFY(!rig.action("trainerHint")->isEnabled());
         QVERIFY(!rig.window->midend().trainerOn());
