@@ -229,4 +229,18 @@ std::string Practice::seatText(int seat) const {
     return lockCaption(seat) + ": " + cardNameInSentence(deal_.at(static_cast<std::size_t>(seat)));
 }
 
+std::string practiceJson(const Practice& practice) {
+    std::string deal, locks, seats;
+    for (int seat = 0; seat < 5; ++seat) {
+        const char* comma = seat > 0 ? "," : "";
+        deal += comma + std::to_string(practice.deal()[static_cast<std::size_t>(seat)]);
+        locks += comma + jsonString(Practice::lockCaption(seat));
+        seats += comma + jsonString(practice.seatText(seat));
+    }
+    return "{\"deal\":[" + deal + "],\"held\":" + std::to_string(practice.held()) +
+           ",\"judged\":" + (practice.judged() ? "true" : "false") + ",\"locks\":[" + locks +
+           "],\"seats\":[" + seats + "],\"panel\":" + panelJson(practice.panel()) +
+           ",\"line\":" + jsonString(practice.line()) + "}";
+}
+
 }  // namespace vilkara::strategy

@@ -97,4 +97,9 @@ class Practice {
     std::vector<Missed> missed_;
 };
 
+// The practice as it stands, as JSON text for the page, whose worker runs it: {"deal": [five
+// codes], "held": bits, "judged": bool, "locks": [five captions], "seats": [five names],
+// "panel": panelJson's rows, "line": text}.
+std::string practiceJson(const Practice& practice);
+
 }  // namespace vilkara::strategy

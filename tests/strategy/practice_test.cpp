@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "strategy/amount_text.h"
 #include "strategy/chart.h"
 
@@ -148,6 +150,18 @@ TEST(Practice, OneSeedGivesTheSameDealsAndWords) {
     }
     EXPECT_TRUE(differs);
     EXPECT_EQ(a.tallyRows(), b.tallyRows());
+
+    // The page's worker sends the same as the window shows, read back whole.
+    a.toggle(4);
+    const auto sent = nlohmann::json::parse(practiceJson(a));
+    EXPECT_EQ(sent["deal"].get<std::vector<int>>(),
+              std::vector<int>(a.deal().begin(), a.deal().end()));
+    EXPECT_EQ(sent["held"], a.held());
+    EXPECT_EQ(sent["judged"], false);
+    EXPECT_EQ(sent["locks"][4], "Lock 5");
+    EXPECT_EQ(sent["seats"][4], a.seatText(4));
+    EXPECT_EQ(sent["line"], a.line());
+    EXPECT_EQ(sent["panel"], nlohmann::json::parse(panelJson(a.panel())));
     EXPECT_THROW(Practice(tables(), 1, {}, kPolicy, Currency::cents(30)), std::invalid_argument);
 }
 
