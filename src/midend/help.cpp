@@ -48,6 +48,10 @@ std::vector<std::string> trainerLines() {
             " % of the stake waits; Deal again draws it anyway.",
         "Record: the hands drawn with the trainer on, how many were played best, the value "
         "given up and the costliest draws.",
+        "Practice: deals with no clock and no money, like the deals you misplayed and close "
+        "calls. Lock with 1 to 5, Enter judges the hold at once and says why, N deals the next, "
+        "Escape leaves; a missed deal comes back until played best, and a tally counts the "
+        "deals, those played best and the value given up. The machine's game is left as it was.",
         "Strategy table: the holds in the order the best doubling ranks them.",
         "After each draw the status line says whether the hold was best, and with a win waiting "
         "what doubling well adds.",
@@ -331,8 +335,9 @@ HelpPage rulesPage() {
             {"The trainer",
              {"The Trainer menu turns on a trainer that shows the best hold (" +
                   std::string(kHintKey) +
-                  "), lists the best holds, warns before a costly draw, judges each draw and "
-                  "keeps a record; Keys tells more.",
+                  "), lists the best holds, warns before a costly draw, judges each draw, "
+                  "keeps a record and deals practice hands like the ones you misplayed; Keys "
+                  "tells more.",
               trainerValues()}},
             {"The clock",
              {"A game lasts " + minutes + ". The clock keeps running while this help is open; " +
