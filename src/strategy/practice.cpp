@@ -11,34 +11,6 @@ namespace vilkara::strategy {
 
 namespace {
 
-int ladderCents(Currency stake) {
-    const auto cents = static_cast<int>(stake.units / (Currency::kPerEuro / 100));
-    if (std::find(kStakeCents.begin(), kStakeCents.end(), cents) == kStakeCents.end() ||
-        Currency::cents(cents) != stake)
-        throw std::invalid_argument("not a stake of the ladder");
-    return cents;
-}
-
-// A uniform number below n, by rejection: the standard library's distributions differ between
-// the window's and the page's libraries.
-std::uint64_t below(std::mt19937_64& random, std::uint64_t n) {
-    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % n;
-    for (;;) {
-        const std::uint64_t r = random();
-        if (r < limit) return r % n;
-    }
-}
-
-Deal anyDeal(std::mt19937_64& random) {
-    Deal deal{};
-    for (int n = 0; n < 5;) {
-        const int code = static_cast<int>(below(random, kPackSize)) + 1;
-        if (std::find(deal.begin(), deal.begin() + n, code) == deal.begin() + n)
-            deal[static_cast<std::size_t>(n++)] = code;
-    }
-    return deal;
-}
-
 // num / den reduced. Hold values have a bounded set of denominators, so sums and differences of
 // them stay small; one past 64 bits would keep its value to long double's precision.
 Fraction reduced(Int128 num, Int128 den) {
@@ -74,7 +46,8 @@ std::string plural(int n, const char* one, const char* many) {
 Practice::Practice(const DrawTables& tables, std::uint64_t seed, std::vector<TableLine> lines,
                    Policy policy, Currency stake)
     : tables_(tables), random_(seed), policy_(policy), stake_(stake) {
-    stakeCents_ = ladderCents(stake);
+    // A stake off the ladder is refused by the first deal's search.
+    stakeCents_ = static_cast<int>(stake.units / (Currency::kPerEuro / 100));
     // A line twice would come up twice as often; a hold on no row has nothing to practise.
     for (const TableLine& line : lines) {
         if (line.row > 0 && std::find(lines_.begin(), lines_.end(), line) == lines_.end())
@@ -197,7 +170,7 @@ void Practice::dealOne() {
         source_ = Source::CloseCall;
         return;
     }
-    deal_ = anyDeal(random_);
+    deal_ = randomDeal(random_);
     source_ = Source::Any;
 }
 
