@@ -277,7 +277,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_menu(int command, int check, int needsTraine
         }
         out["practice"] = {{"lines", std::move(lines)},
                            {"stake", outcome.practice->stake.units},
-                           {"policy", static_cast<int>(vilkara::Trainer::kPolicy)},
+                           {"policy", static_cast<int>(outcome.practice->policy)},
                            {"judge", Practice::kJudge},
                            {"next", Practice::kNextDeal},
                            {"waiting", Practice::kGettingReady}};

@@ -63,6 +63,8 @@ std::vector<Menu> build() {
     hint.shortcut = std::string(1, 'H');
     MenuItem warn = trainer("trainerWarn", "&Warn before a costly draw", MenuCommand::Warn);
     warn.check = MenuCheck::WarnOn;
+    MenuItem values = trainer("trainerValues", "Values with &doubling", MenuCommand::Values);
+    values.check = MenuCheck::DoublingOn;
     MenuItem table = trainer("trainerTable", "&Strategy table", MenuCommand::StrategyTable);
     table.needsTrainer = false;
     table.separatorBefore = true;
@@ -70,6 +72,7 @@ std::vector<Menu> build() {
                    hint,
                    trainer("trainerTop", "&Top holds", MenuCommand::TopHolds),
                    warn,
+                   values,
                    trainer("trainerRecord", "&Record", MenuCommand::Record),
                    trainer("trainerPractice", "&Practice", MenuCommand::Practice),
                    table};
@@ -110,6 +113,8 @@ bool menuItemChecked(const Midend& midend, const MenuItem& item) {
             return midend.trainerOn();
         case MenuCheck::WarnOn:
             return midend.warnOn();
+        case MenuCheck::DoublingOn:
+            return midend.trainerPolicy() == strategy::Policy::Double;
     }
     return false;
 }
@@ -143,6 +148,11 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
         case MenuCommand::Warn:
             midend.setWarn(!midend.warnOn());
             break;
+        case MenuCommand::Values:
+            midend.setTrainerPolicy(midend.trainerPolicy() == strategy::Policy::Double
+                                        ? strategy::Policy::Collect
+                                        : strategy::Policy::Double);
+            break;
         case MenuCommand::TopHolds:
             out.title = title;
             out.lines = listed("The best holds of the hand on show, best first:",
@@ -155,7 +165,7 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
         case MenuCommand::StrategyTable:
             out.title = title;
             out.lines = listed("The strategy tables of this machine, which hold to keep:",
-                               strategy::strategyTableLines(Trainer::kPolicy));
+                               strategy::strategyTableLines(midend.trainerPolicy()));
             break;
         case MenuCommand::Practice: {
             // Practised at the machine's stake, so the amounts are the ones it plays for.
@@ -163,7 +173,8 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
             if (std::find(kStakeLadder.begin(), kStakeLadder.end(), stake) == kStakeLadder.end())
                 stake = kLowestStake;
             out.title = title;
-            out.practice = MenuOutcome::PracticeStart{midend.mistakeLines(), stake};
+            out.practice =
+                MenuOutcome::PracticeStart{midend.mistakeLines(), stake, midend.trainerPolicy()};
             break;
         }
         case MenuCommand::Help:

@@ -24,6 +24,7 @@ enum class MenuCommand : std::uint8_t {
     Hint,
     TopHolds,
     Warn,
+    Values,  // values with the best doubling, or taking each win at once
     Record,
     StrategyTable,
     Practice,  // opens practice: deals like the player's mistakes, judged at once
@@ -31,7 +32,7 @@ enum class MenuCommand : std::uint8_t {
 };
 
 // Where a checkable command's mark is read from.
-enum class MenuCheck : std::uint8_t { None, TrainerOn, WarnOn };
+enum class MenuCheck : std::uint8_t { None, TrainerOn, WarnOn, DoublingOn };
 
 struct MenuItem {
     std::string id;        // the widget's object name, the element's id
@@ -71,10 +72,12 @@ struct MenuOutcome {
     std::string title;
     std::optional<std::vector<std::string>> lines;
     std::optional<HelpTopic> help;
-    // Practice opens, from these lines at this stake (the machine's, or the lowest off the ladder).
+    // Practice opens, from these lines at this stake (the machine's, or the lowest off the
+    // ladder), valued as the trainer values holds now.
     struct PracticeStart {
         std::vector<strategy::TableLine> lines;
         Currency stake;
+        strategy::Policy policy = strategy::Policy::Double;
     };
     std::optional<PracticeStart> practice;
     bool taken = false;

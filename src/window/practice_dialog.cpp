@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "cards/card.h"
-#include "midend/trainer.h"
 #include "window/control_widgets.h"
 #include "window/panel_view.h"
 
@@ -123,7 +122,7 @@ PracticeDialog::~PracticeDialog() = default;
 void PracticeDialog::setTables(const strategy::DrawTables* tables) {
     if (tables && !practice_) {
         practice_ = std::make_unique<strategy::Practice>(*tables, seed_, start_.lines,
-                                                         Trainer::kPolicy, start_.stake);
+                                                         start_.policy, start_.stake);
     }
     refresh();
     if (practice_) locks_[0]->setFocus(Qt::OtherFocusReason);

@@ -82,7 +82,7 @@ class PracticeTest : public QObject {
 
         // The core's drill from the same start, played alongside.
         const strategy::DrawTables tables;
-        strategy::Practice core(tables, kSeed, lines, Trainer::kPolicy,
+        strategy::Practice core(tables, kSeed, lines, window->midend().trainerPolicy(),
                                 window->midend().game().stake);
         QCOMPARE(core.source(), strategy::Practice::Source::Line);
         auto agrees = [&] {
