@@ -21,11 +21,15 @@
 
 class QAction;
 class QDialog;
+class QDockWidget;
 class QMenu;
 class QMenuBar;
 class QWidget;
 
 namespace vilkara::qt {
+
+class PanelView;
+class StatusMessage;
 
 class TrainerMenu final : public QObject {
   public:
@@ -45,6 +49,19 @@ class TrainerMenu final : public QObject {
     // Practice's deals from this seed rather than a random one, for a test.
     void setPracticeSeed(std::uint64_t seed) { practiceSeed_ = seed; }
 
+    // The trainer's panel under the machine: shown with the trainer on, its newest words said as
+    // they change. `panel` empty hides it.
+    void showPanel(const strategy::Panel& panel);
+    // F6: the keyboard to the panel's lines, or back to the machine (returns false when there is
+    // no panel to move to or from).
+    bool panelHasFocus() const;
+    void focusPanel();
+    QDockWidget* panelDock() const { return dock_; }
+    PanelView* panelView() const { return panel_; }
+    StatusMessage* panelHeadline() const { return headline_; }
+    // The panel's lines as on screen, the headline first; none while it is hidden.
+    QStringList panelLines() const;
+
   private:
     void run(const MenuItem& item);
     void refresh();
@@ -61,6 +78,9 @@ class TrainerMenu final : public QObject {
     std::array<QWidget*, 5> frames_{};
     QPointer<QDialog> dialog_;
     std::optional<std::uint64_t> practiceSeed_;
+    QDockWidget* dock_ = nullptr;
+    StatusMessage* headline_ = nullptr;
+    PanelView* panel_ = nullptr;
 
     std::thread builder_;
     // Written by the builder thread; read on the window's thread once it has said it is done.
