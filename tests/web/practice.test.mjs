@@ -4,9 +4,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { createRequire } from 'node:module';
 import { open, practiceProgram } from './harness.mjs';
 import { inEachBrowser } from './fixture.mjs';
 
+const axe = createRequire(import.meta.url)('axe-core');
 const seed = 29;
 // Lock two cards, judge, the next deal, lock one and judge: a miss and the deal after it.
 const keys = ['1', '3', 'Enter', 'n', '2', 'Enter'];
@@ -65,6 +67,13 @@ inEachBrowser((shared) => {
       }
       assert.deepEqual(said, expected);
       assert.match(said[3].line, /^(Best hold|Your hold)/);
+
+      // The dialog as a screen reader meets it: no serious or critical finding of axe's.
+      await page.evaluate(axe.source);
+      const grave = await page.evaluate(() => window.axe.run('#practicedialog').then((r) =>
+        r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)));
+      assert.deepEqual(grave, []);
 
       // Escape leaves, and the machine is as it was.
       await page.keyboard.press('Escape');
