@@ -1,5 +1,5 @@
 // The trainer's worker: builds the strategy tables once, then answers one deal at a time with
-// the worth of its every hold, as JSON text for the main module to read; and runs practice,
+// the draws of its every hold counted, as text for the main module to read; and runs practice,
 // answering each step with practice as it stands.
 import createStrategy from './strategy.js';
 
@@ -22,8 +22,8 @@ onmessage = (e) => {
     postMessage({ practice: state ? JSON.parse(state) : null });
     return;
   }
-  const { deal, kept, stake } = e.data;
-  const answer = m.UTF8ToString(m._vk_evaluate(...deal, ...kept, stake));
+  const { deal, kept } = e.data;
+  const answer = m.UTF8ToString(m._vk_outcomes(...deal, ...kept));
   postMessage({ question: e.data, answer });
 };
 postMessage({ ready: true });
