@@ -11,6 +11,8 @@
 
 #include "form/controls.h"
 #include "midend/help.h"
+#include "state/currency.h"
+#include "strategy/drills.h"
 
 namespace vilkara {
 
@@ -25,7 +27,8 @@ enum class MenuCommand : std::uint8_t {
     Values,  // values with the best doubling, or taking each win at once
     Record,
     StrategyTable,
-    Help,  // opens a help page
+    Practice,  // opens practice: deals like the player's mistakes, judged at once
+    Help,      // opens a help page
 };
 
 // Where a checkable command's mark is read from.
@@ -69,6 +72,14 @@ struct MenuOutcome {
     std::string title;
     std::optional<std::vector<std::string>> lines;
     std::optional<HelpTopic> help;
+    // Practice opens, from these lines at this stake (the machine's, or the lowest off the
+    // ladder), valued as the trainer values holds now.
+    struct PracticeStart {
+        std::vector<strategy::TableLine> lines;
+        Currency stake;
+        strategy::Policy policy = strategy::Policy::Double;
+    };
+    std::optional<PracticeStart> practice;
     bool taken = false;
 };
 MenuOutcome runMenuItem(Midend& midend, const MenuItem& item);

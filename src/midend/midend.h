@@ -152,6 +152,8 @@ class Midend {
     std::vector<std::string> topHolds(int n);
     // How the player has played since the program started, as lines of text.
     std::vector<std::string> record() const { return trainer_.record(); }
+    // The table lines of the player's costliest mistakes, for practice.
+    std::vector<strategy::TableLine> mistakeLines() const { return trainer_.mistakeLines(); }
     // The card pictures the trainer's hint marks, left to right.
     std::vector<ControlId> hintPictures() const;
 

@@ -312,6 +312,15 @@ std::vector<std::string> Trainer::record() const {
     return lines;
 }
 
+std::vector<strategy::TableLine> Trainer::mistakeLines() const {
+    std::vector<strategy::TableLine> lines;
+    for (const Mistake& mistake : costliest_) {
+        lines.push_back(
+            strategy::lineOf(mistake.deal, mistake.best, strategy::TableLevel::Full, policy_));
+    }
+    return lines;
+}
+
 std::string Trainer::amend(std::string status, const Readings&) const {
     // The status line keeps to the game; the trainer's words are in its panel. Only its switch
     // is said there, since switching off takes the panel away.

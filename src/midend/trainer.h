@@ -19,6 +19,7 @@
 #include "midend/readings.h"
 #include "midend/shown.h"
 #include "strategy/advice.h"
+#include "strategy/drills.h"
 #include "strategy/engine.h"
 #include "strategy/hand_analysis.h"
 
@@ -66,6 +67,8 @@ class Trainer {
     std::string hint(const Shown& m, const Readings& r);
     std::vector<std::string> topHolds(const Shown& m, const Readings& r, int n);
     std::vector<std::string> record() const;
+    // The full table's lines of the best holds of the mistakes kept for the record, for practice.
+    std::vector<strategy::TableLine> mistakeLines() const;
 
     // The seats the hint marks (bit p: seat p + 1), 0 for none.
     int hintMask() const { return on_ ? hintMask_ : 0; }

@@ -95,7 +95,7 @@ class TrainerTest : public QObject {
             if (!a->isSeparator()) texts << a->text();
         QCOMPARE(texts,
                  QStringList({"Trainer &on", "&Hint", "&Top holds", "&Warn before a costly draw",
-                              "Values with &doubling", "&Record", "&Strategy table"}));
+                              "Values with &doubling", "&Record", "&Practice", "&Strategy table"}));
         QVERIFY(!rig.action("trainerOn")->isChecked());
         QVERIFY(!rig.action("trainerHint")->isEnabled());
         QVERIFY(!rig.window->midend().trainerOn());
