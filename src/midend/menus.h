@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/controls.h"
+#include "midend/hand_history.h"
 #include "midend/help.h"
 
 namespace vilkara {
@@ -68,6 +69,8 @@ struct MenuOutcome {
     std::string title;
     std::optional<std::vector<std::string>> lines;
     std::optional<HelpTopic> help;
+    // The Record's chart of the credits, drawn above its lines once a hand has been drawn.
+    std::optional<HandChart> chart;
     bool taken = false;
 };
 MenuOutcome runMenuItem(Midend& midend, const MenuItem& item);

@@ -144,6 +144,8 @@ class Midend {
     std::vector<std::string> topHolds(int n);
     // How the player has played since the program started, as lines of text.
     std::vector<std::string> record() const { return trainer_.record(); }
+    // Every hand drawn with the trainer on, as the Record's chart draws it.
+    const std::vector<HandPoint>& handPoints() const { return trainer_.history().points(); }
     // The card pictures the trainer's hint marks, left to right.
     std::vector<ControlId> hintPictures() const;
 

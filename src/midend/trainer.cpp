@@ -21,20 +21,6 @@ constexpr std::size_t kMistakesKept = 3;
 // dealt full house is worth more than the pay table says.
 constexpr const char* kDoubling = "doubling well";
 
-std::string euros(long double cents) {
-    return euroText(Currency::cents(static_cast<std::int64_t>(std::llround(cents))));
-}
-
-// Values differ by fractions of a cent; one that rounds to nothing still says so.
-std::string givenUp(long double cents) {
-    if (cents < 0.5L) return "less than " + euroText(Currency::cents(1));
-    return euros(cents);
-}
-
-long double minus(const Fraction& a, const Fraction& b) {
-    return a.value() - b.value();
-}
-
 // A single value, to a tenth of a cent: the precision hold values are told apart at.
 std::string amount(const Fraction& cents, int stakeCents) {
     return strategy::amountText(cents,
@@ -164,6 +150,7 @@ void Trainer::observe(const Readings& before, const Readings& now) {
         now.phase == Phase::NoGame || now.phase == Phase::GameOver || now.cardsOnShow == 0) {
         verdict_.clear();
     }
+    history_.observe(before, now);
     if (!note_.empty() && !noteAt_) noteAt_ = now;
     if (noteAt_ && !sameHand(*noteAt_, now)) {
         note_.clear();
@@ -245,19 +232,12 @@ bool Trainer::holdBackDraw(const Shown& m, const Readings& r) {
         return true;
     }
 
-    ++hands_;
+    history_.judged(w->deal, held, best, heldWorth, bestWorth, w->stakeCents);
     if (shown.tie) {
-        ++playedBest_;
         verdict_ = "Best hold, worth " + shown.best + " " + kDoubling;
     } else {
-        const long double cost = minus(bestWorth, heldWorth);
-        givenUpCents_ += cost;
         verdict_ = "Your hold " + shown.held + ", best " + shown.best + ": " + shown.givenUp +
                    " given up (" + kDoubling + ")";
-        costliest_.push_back({w->deal, held, best, cost});
-        std::stable_sort(costliest_.begin(), costliest_.end(),
-                         [](const Mistake& a, const Mistake& b) { return a.cents > b.cents; });
-        if (costliest_.size() > kMistakesKept) costliest_.resize(kMistakesKept);
     }
     return false;
 }
@@ -310,18 +290,11 @@ std::vector<std::string> Trainer::topHolds(const Shown& m, const Readings& r, in
 }
 
 std::vector<std::string> Trainer::record() const {
-    if (hands_ == 0) return {"No hands drawn with the trainer on yet"};
-    std::vector<std::string> lines;
-    lines.push_back("Hands: " + std::to_string(hands_));
-    lines.push_back(
-        "Played best: " + std::to_string(playedBest_) + " of " + std::to_string(hands_) + " (" +
-        std::to_string(static_cast<int>(std::lround(100.0 * playedBest_ / hands_))) + " %)");
-    lines.push_back("Given up: " + euros(givenUpCents_) + " in all, " +
-                    euros(givenUpCents_ * 100 / hands_) + " per 100 hands");
-    for (const Mistake& mistake : costliest_) {
+    std::vector<std::string> lines = history_.counts();
+    for (const HandPoint& mistake : history_.costliest(kMistakesKept)) {
         lines.push_back("Dealt " + dealText(mistake.deal) + ": held " +
                         holdText(mistake.deal, mistake.held) + ", best " +
-                        holdText(mistake.deal, mistake.best) + ", " + givenUp(mistake.cents) +
+                        holdText(mistake.deal, mistake.best) + ", " + mistake.givenUpText +
                         " given up");
     }
     return lines;

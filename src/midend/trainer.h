@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "midend/hand_history.h"
 #include "midend/readings.h"
 #include "midend/shown.h"
 #include "strategy/engine.h"
@@ -58,6 +59,7 @@ class Trainer {
     std::string hint(const Shown& m, const Readings& r);
     std::vector<std::string> topHolds(const Shown& m, const Readings& r, int n);
     std::vector<std::string> record() const;
+    const HandHistory& history() const { return history_; }
 
     // The seats the hint marks (bit p: seat p + 1), 0 for none.
     int hintMask() const { return on_ ? hintMask_ : 0; }
@@ -92,14 +94,7 @@ class Trainer {
     std::string note_;
     std::optional<Readings> noteAt_;
 
-    struct Mistake {
-        strategy::Deal deal{};
-        int held = 0, best = 0;
-        long double cents = 0;
-    };
-    int hands_ = 0, playedBest_ = 0;
-    long double givenUpCents_ = 0;
-    std::vector<Mistake> costliest_;
+    HandHistory history_;
 };
 
 }  // namespace vilkara
