@@ -39,13 +39,16 @@ class TrainerMenu final : public QObject {
     QAction* action(const char* name) const;
     // Frames these card pictures, the midend's hint.
     void markCards(const std::vector<ControlId>& pictures);
-    // The dialog on show, if any: top holds, record or strategy table.
+    // The dialog on show, if any: top holds, record (with its chart, "recordChart") or strategy
+    // table.
     QDialog* dialog() const { return dialog_; }
 
   private:
     void run(const MenuItem& item);
     void refresh();
-    void showLines(const QString& title, const std::vector<std::string>& lines);
+    // `chart`, when given, is drawn above the lines.
+    void showLines(const QString& title, const std::vector<std::string>& lines,
+                   const HandChart* chart = nullptr);
     void buildTables();
 
     QWidget* window_;
