@@ -26,7 +26,8 @@ Fraction reduced(Int128 num, Int128 den) {
     if (g > 1) num /= g, den /= g;
     constexpr Int128 kMost = std::numeric_limits<std::int64_t>::max();
     while (num > kMost || den > kMost) num /= 2, den /= 2;
-    return {static_cast<std::int64_t>(num), std::max<std::int64_t>(1, static_cast<std::int64_t>(den))};
+    return {static_cast<std::int64_t>(num),
+            std::max<std::int64_t>(1, static_cast<std::int64_t>(den))};
 }
 
 Fraction plus(const Fraction& a, const Fraction& b) {
@@ -77,9 +78,9 @@ void HandHistory::judged(const strategy::Deal& deal, int held, int best, const F
     if (next_.mistake) {
         next_.givenUp = minus(bestWorth, heldWorth);
         // The verdict's own text, so the Record says what the status line said of this draw.
-        next_.givenUpText = strategy::compareHolds(heldWorth, bestWorth,
-                                                   strategy::AmountUnit::Euros, stakeCents)
-                                .givenUp;
+        next_.givenUpText =
+            strategy::compareHolds(heldWorth, bestWorth, strategy::AmountUnit::Euros, stakeCents)
+                .givenUp;
     }
     pending_ = true;
 }
@@ -96,16 +97,16 @@ void HandHistory::observe(const Readings& before, const Readings& now) {
 std::vector<std::string> HandHistory::counts() const {
     if (points_.empty()) return {"No hands drawn with the trainer on yet"};
     const int hands = static_cast<int>(points_.size());
-    const int best = static_cast<int>(
-        std::count_if(points_.begin(), points_.end(), [](const HandPoint& p) { return !p.mistake; }));
+    const int best = static_cast<int>(std::count_if(points_.begin(), points_.end(),
+                                                    [](const HandPoint& p) { return !p.mistake; }));
     const Fraction total = totalGivenUp(points_);
-    const Fraction per100 = reduced(static_cast<Int128>(total.num) * 100,
-                                    static_cast<Int128>(total.den) * hands);
-    return {"Hands: " + std::to_string(hands),
-            "Played best: " + std::to_string(best) + " of " + std::to_string(hands) + " (" +
-                percentOf(best, hands) + ")",
-            "Given up: " + givenUpText(total) + " in all, " + givenUpText(per100) +
-                " per 100 hands"};
+    const Fraction per100 =
+        reduced(static_cast<Int128>(total.num) * 100, static_cast<Int128>(total.den) * hands);
+    return {
+        "Hands: " + std::to_string(hands),
+        "Played best: " + std::to_string(best) + " of " + std::to_string(hands) + " (" +
+            percentOf(best, hands) + ")",
+        "Given up: " + givenUpText(total) + " in all, " + givenUpText(per100) + " per 100 hands"};
 }
 
 std::vector<HandPoint> HandHistory::costliest(std::size_t n) const {
@@ -129,14 +130,17 @@ std::string givenUpText(const Fraction& cents) {
     // A euro amount's text does not depend on the stake; the coarsest style that still tells a
     // loss from nothing, so a small one never reads "0,000 €".
     const Fraction both[] = {Fraction{}, cents};
-    return strategy::amountText(cents, strategy::rankingStyle(both, strategy::AmountUnit::Euros, 20));
+    return strategy::amountText(cents,
+                                strategy::rankingStyle(both, strategy::AmountUnit::Euros, 20));
 }
 
 HandChart handChart(std::span<const HandPoint> points) {
     HandChart chart;
     chart.points.assign(points.begin(), points.end());
     chart.xTitle = "Hand";
-    chart.yTitle = "Credits after the hand";
+    chart.yTitle = "Credits";
+    chart.lineName = "Credits after the hand";
+    chart.markName = "Mistake";
     if (points.empty()) {
         chart.summary = "No hands drawn with the trainer on yet";
         return chart;
@@ -187,8 +191,8 @@ HandChart handChart(std::span<const HandPoint> points) {
         said += "1 hand: " + euroText(points.front().credits);
     } else {
         said += "each of " + handsText(points.size()) + ": " + euroText(points.front().credits) +
-                " after the first, " + euroText(points.back().credits) + " after the last, lowest " +
-                money(low) + ", highest " + money(high);
+                " after the first, " + euroText(points.back().credits) +
+                " after the last, lowest " + money(low) + ", highest " + money(high);
     }
     if (mistakes == 0) {
         said += "; no mistakes";

@@ -63,6 +63,8 @@ struct ChartTick {
 struct HandChart {
     std::vector<HandPoint> points;
     std::string xTitle, yTitle;
+    // What the legend calls the line and the marks.
+    std::string lineName, markName;
     double xFrom = 0, xTo = 1, yFrom = 0, yTo = 1;
     std::vector<ChartTick> xTicks, yTicks;
     // Each point in words ("Hand 3: credits 1,80 €, a mistake, 0,072 € given up"), for a

@@ -47,7 +47,8 @@ std::vector<std::string> trainerLines() {
             std::to_string(Trainer::kWarnPercent) +
             " % of the stake waits; Deal again draws it anyway.",
         "Record: the hands drawn with the trainer on, how many were played best, the value "
-        "given up and the costliest draws.",
+        "given up and the costliest draws, with a chart of the credits after each hand that "
+        "marks the mistakes and a line that says what it shows.",
         "Strategy table: the holds in the order the best doubling ranks them.",
         "After each draw the status line says whether the hold was best, and with a win waiting "
         "what doubling well adds.",

@@ -2,6 +2,8 @@
 // hand as a line through every hand and the mistakes marked over it, on the axes the core laid
 // out, so the window draws what the page draws.
 
+#include "window/record_chart.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -10,8 +12,6 @@
 #include <QScatterSeries>
 #include <QToolTip>
 #include <cmath>
-
-#include "window/record_chart.h"
 
 namespace vilkara::qt {
 
@@ -39,7 +39,7 @@ double euros(Currency c) {
 }  // namespace vilkara::qt
 
 extern "C" Q_DECL_EXPORT QWidget* vilkaraRecordChart(const vilkara::HandChart& data,
-                                                      QWidget* parent) {
+                                                     QWidget* parent) {
     using namespace vilkara;
     using namespace vilkara::qt;
     auto* chart = new QChart;
@@ -48,11 +48,11 @@ extern "C" Q_DECL_EXPORT QWidget* vilkaraRecordChart(const vilkara::HandChart& d
 
     auto* credits = new QLineSeries(chart);
     credits->setObjectName(QStringLiteral("credits"));
-    credits->setName(QString::fromStdString(data.yTitle));
+    credits->setName(QString::fromStdString(data.lineName));
     credits->setPointsVisible(true);
     auto* mistakes = new QScatterSeries(chart);
     mistakes->setObjectName(QStringLiteral("mistakes"));
-    mistakes->setName(QStringLiteral("Mistake"));
+    mistakes->setName(QString::fromStdString(data.markName));
     mistakes->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     mistakes->setMarkerSize(13);
     mistakes->setColor(QColor(200, 30, 30));

@@ -38,7 +38,8 @@ Module load() {
         if (m.entry) return m;
         m.why = library.errorString();
     }
-    if (m.why.isEmpty()) m.why = QStringLiteral("no %1 in %2").arg(kRecordChartFile, places.join(u' '));
+    if (m.why.isEmpty())
+        m.why = QStringLiteral("no %1 in %2").arg(kRecordChartFile, places.join(u' '));
     return m;
 }
 

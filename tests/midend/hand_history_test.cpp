@@ -1,9 +1,9 @@
 // The Record's chart as both front ends draw it: its axes' marks, each point in words and the
 // line a screen reader hears in place of the picture.
 
-#include <gtest/gtest.h>
-
 #include "midend/hand_history.h"
+
+#include <gtest/gtest.h>
 
 namespace vilkara {
 namespace {
