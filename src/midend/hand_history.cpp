@@ -146,11 +146,12 @@ HandChart handChart(std::span<const HandPoint> points) {
         return chart;
     }
 
-    // Hands across, at most ten steps, from 0 so the first hand stands clear of the edge.
+    // Hands across in at most ten steps, from 0 to the first mark past the last hand, so that
+    // neither end's point stands on an edge.
     const auto n = static_cast<std::int64_t>(points.size());
     const std::int64_t xStep = niceStep(n, 10);
     chart.xFrom = 0;
-    chart.xTo = static_cast<double>((n + xStep - 1) / xStep * xStep);
+    chart.xTo = static_cast<double>((n / xStep + 1) * xStep);
     for (std::int64_t x = 0; x <= static_cast<std::int64_t>(chart.xTo); x += xStep) {
         chart.xTicks.push_back({static_cast<double>(x), std::to_string(x)});
     }

@@ -28,7 +28,7 @@ TEST(HandChart, AxesPointsAndSummarySayTheSame) {
     const std::vector<HandPoint> game = {point(1, 120), point(2, 80, {744, 1000}, "0,007 €"),
                                          point(3, 260), point(4, 260, {31, 10}, "0,031 €")};
     const HandChart chart = handChart(game);
-    EXPECT_EQ(labels(chart.xTicks), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    EXPECT_EQ(labels(chart.xTicks), (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
     EXPECT_EQ(labels(chart.yTicks), (std::vector<std::string>{"0,50 €", "1,00 €", "1,50 €",
                                                               "2,00 €", "2,50 €", "3,00 €"}));
     EXPECT_DOUBLE_EQ(chart.yFrom, 0.5);
@@ -50,7 +50,7 @@ TEST(HandChart, MarksStayFewAndAFlatLineStandsBetweenTwo) {
         std::string summary;
     } cases[] = {
         {{point(1, 100)},
-         {"0", "1"},
+         {"0", "1", "2"},
          {"0,90 €", "1,00 €", "1,10 €"},
          "Chart of the credits after 1 hand: 1,00 €; no mistakes"},
         {many,
