@@ -136,6 +136,34 @@ json viewJson(const vilkara::ControlChange& change) {
     return out;
 }
 
+json ticksJson(const std::vector<vilkara::ChartTick>& ticks) {
+    json out = json::array();
+    for (const vilkara::ChartTick& t : ticks) out.push_back(json::array({t.at, t.label}));
+    return out;
+}
+
+// The Record's chart as the core laid it out: {"points": [[hand, credits in euros, 1 for a
+// mistake]], "labels": each point in words, the axes' ranges and marks ([value, text]), their
+// titles, the legend's names and the summary}.
+json chartJson(const vilkara::HandChart& chart) {
+    json points = json::array();
+    for (const vilkara::HandPoint& p : chart.points) {
+        const double euros = static_cast<double>(p.credits.units) / vilkara::Currency::kPerEuro;
+        points.push_back(json::array({p.hand, euros, p.mistake ? 1 : 0}));
+    }
+    return {{"points", std::move(points)},
+            {"labels", chart.pointLabels},
+            {"x", {chart.xFrom, chart.xTo}},
+            {"y", {chart.yFrom, chart.yTo}},
+            {"xTicks", ticksJson(chart.xTicks)},
+            {"yTicks", ticksJson(chart.yTicks)},
+            {"xTitle", chart.xTitle},
+            {"yTitle", chart.yTitle},
+            {"lineName", chart.lineName},
+            {"markName", chart.markName},
+            {"summary", chart.summary}};
+}
+
 // The page carries the core's menus as the build wrote them (vk_menus) and hands a command back
 // as its description: what it does, where its mark is read and whether it needs the trainer.
 std::optional<vilkara::MenuItem> describedItem(int command, int check, int needsTrainer) {
@@ -286,8 +314,9 @@ EMSCRIPTEN_KEEPALIVE int vk_money_in_machine() {
 // asks for each deal's worth through vk_changes' "advice" and takes the worker's answer here.
 
 // Runs a command of the Trainer menu: {"trainer": whether it is on now, "lines" for a list to
-// show under the command's caption, and "practice" to open practice with: {"lines": [[level,
-// joker, row]], "stake" in ten-thousandths, "policy", and the words around the drill}}.
+// show under the command's caption, the Record's "chart" to draw above them, and "practice" to
+// open practice with: {"lines": [[level, joker, row]], "stake" in ten-thousandths, "policy", and
+// the words around the drill}}.
 EMSCRIPTEN_KEEPALIVE const char* vk_menu(int command, int check, int needsTrainer) {
     const auto item = describedItem(command, check, needsTrainer);
     if (!item) return hand(nullptr);
@@ -307,6 +336,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_menu(int command, int check, int needsTraine
                            {"next", Practice::kNextDeal},
                            {"waiting", Practice::kGettingReady}};
     }
+    if (outcome.chart) out["chart"] = chartJson(*outcome.chart);
     return hand(out);
 }
 

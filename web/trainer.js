@@ -1,11 +1,12 @@
 // The Trainer menu of the page: its commands handed to the midend, the strategy tables built in
 // a worker the first time the trainer goes on, the midend's questions about each deal answered
 // from there, the hint marked on the cards, the trainer's panel under (or beside) the machine and
-// the trainer's lists in a dialog.
+// the trainer's lists in a dialog, the Record's with its chart.
 
 import { buildListedMenu, shortcutOf } from './menubar.js';
 import { drawPanel } from './panel.js';
 import { createPractice } from './practice.js';
+import { drawRecordChart } from './record_chart.js';
 
 // `described` is the core's Trainer menu, as the build wrote it.
 export function wireTrainer({ machine, act, view, menuHolder, described, backToMachine }) {
@@ -23,8 +24,11 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
   let pending = null;  // the question the worker is answering
   const queued = [];   // input that came while it did, played once the answer is in
 
-  function show(heading, lines) {
+  // `chart`, the Record's, is drawn above the lines; the lines keep the focus, as in the window.
+  function show(heading, lines, chart) {
     dialog.querySelector('h2').textContent = heading;
+    dialog.querySelector('#recordchart')?.remove();
+    if (chart) dialog.querySelector('h2').after(drawRecordChart(chart));
     const text = dialog.querySelector('pre');
     text.textContent = lines.join('\n');
     text.setAttribute('aria-label', heading);
@@ -42,7 +46,7 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
         if (d.check) items[k].setAttribute('aria-checked', String(checked));
       });
       if (outcome.trainer && !worker) startWorker();
-      if (outcome.lines) show(described.items[index].caption, outcome.lines);
+      if (outcome.lines) show(described.items[index].caption, outcome.lines, outcome.chart);
       if (outcome.practice) practice.open(described.items[index].caption, outcome.practice);
     });
   }

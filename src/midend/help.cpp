@@ -56,7 +56,8 @@ std::vector<std::string> trainerLines() {
             std::to_string(Trainer::kWarnPercent) +
             " % of the stake waits; Deal again draws it anyway.",
         "Record: the hands drawn with the trainer on, how many were played best, the value "
-        "given up and the costliest draws.",
+        "given up and the costliest draws, with a chart of the credits after each hand that "
+        "marks the mistakes and a line that says what it shows.",
         "Values with doubling: checked, values assume the best doubling; unchecked, each win "
         "taken at once.",
         "Practice: deals with no clock and no money, like the deals you misplayed and close "

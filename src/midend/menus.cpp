@@ -161,6 +161,11 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
         case MenuCommand::Record:
             out.title = title;
             out.lines = listed("How you have played since the program started:", midend.record());
+            if (!midend.handPoints().empty()) {
+                out.chart = handChart(midend.handPoints());
+                // The picture said in words, last, as the chart's own description says it.
+                out.lines->push_back(out.chart->summary);
+            }
             break;
         case MenuCommand::StrategyTable:
             out.title = title;

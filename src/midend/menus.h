@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/controls.h"
+#include "midend/hand_history.h"
 #include "midend/help.h"
 #include "state/currency.h"
 #include "strategy/drills.h"
@@ -80,6 +81,8 @@ struct MenuOutcome {
         strategy::Policy policy = strategy::Policy::Double;
     };
     std::optional<PracticeStart> practice;
+    // The Record's chart of the credits, drawn above its lines once a hand has been drawn.
+    std::optional<HandChart> chart;
     bool taken = false;
 };
 MenuOutcome runMenuItem(Midend& midend, const MenuItem& item);

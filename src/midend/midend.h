@@ -154,6 +154,8 @@ class Midend {
     std::vector<std::string> record() const { return trainer_.record(); }
     // The table lines of the player's costliest mistakes, for practice.
     std::vector<strategy::TableLine> mistakeLines() const { return trainer_.mistakeLines(); }
+    // Every hand drawn with the trainer on, as the Record's chart draws it.
+    const std::vector<HandPoint>& handPoints() const { return trainer_.history().points(); }
     // The card pictures the trainer's hint marks, left to right.
     std::vector<ControlId> hintPictures() const;
 

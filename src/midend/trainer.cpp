@@ -28,20 +28,6 @@ const char* policyWords(strategy::Policy policy) {
     return policy == strategy::Policy::Double ? "the best doubling" : "each win taken at once";
 }
 
-std::string euros(long double cents) {
-    return euroText(Currency::cents(static_cast<std::int64_t>(std::llround(cents))));
-}
-
-// Values differ by fractions of a cent; one that rounds to nothing still says so.
-std::string givenUp(long double cents) {
-    if (cents < 0.5L) return "less than " + euroText(Currency::cents(1));
-    return euros(cents);
-}
-
-long double minus(const Fraction& a, const Fraction& b) {
-    return a.value() - b.value();
-}
-
 // A single value, to a tenth of a cent: the precision hold values are told apart at.
 std::string amount(const Fraction& cents, int stakeCents) {
     return strategy::amountText(cents,
@@ -145,6 +131,7 @@ void Trainer::observe(const Readings& before, const Readings& now) {
         verdict_.clear();
         judged_.reset();
     }
+    history_.observe(before, now);
     if (!note_.empty() && !noteAt_) noteAt_ = now;
     if (noteAt_ && !sameHand(*noteAt_, now)) forgetNote();
 }
@@ -226,20 +213,13 @@ bool Trainer::holdBackDraw(const Shown& m, const Readings& r) {
         return true;
     }
 
-    ++hands_;
+    history_.judged(w->deal, held, best, heldWorth, bestWorth, w->stakeCents);
     judged_ = Judged{*analysed, held};
     if (shown.tie) {
-        ++playedBest_;
         verdict_ = "Best hold, worth " + shown.best + " " + valuesAssumeWords(policy_);
     } else {
-        const long double cost = minus(bestWorth, heldWorth);
-        givenUpCents_ += cost;
         verdict_ = "Your hold " + shown.held + ", best " + shown.best + ": " + shown.givenUp +
                    " given up (" + valuesAssumeWords(policy_) + ")";
-        costliest_.push_back({w->deal, held, best, cost});
-        std::stable_sort(costliest_.begin(), costliest_.end(),
-                         [](const Mistake& a, const Mistake& b) { return a.cents > b.cents; });
-        if (costliest_.size() > kMistakesKept) costliest_.resize(kMistakesKept);
     }
     return false;
 }
@@ -295,18 +275,11 @@ std::vector<std::string> Trainer::topHolds(const Shown& m, const Readings& r, in
 }
 
 std::vector<std::string> Trainer::record() const {
-    if (hands_ == 0) return {"No hands drawn with the trainer on yet"};
-    std::vector<std::string> lines;
-    lines.push_back("Hands: " + std::to_string(hands_));
-    lines.push_back(
-        "Played best: " + std::to_string(playedBest_) + " of " + std::to_string(hands_) + " (" +
-        std::to_string(static_cast<int>(std::lround(100.0 * playedBest_ / hands_))) + " %)");
-    lines.push_back("Given up: " + euros(givenUpCents_) + " in all, " +
-                    euros(givenUpCents_ * 100 / hands_) + " per 100 hands");
-    for (const Mistake& mistake : costliest_) {
+    std::vector<std::string> lines = history_.counts();
+    for (const HandPoint& mistake : history_.costliest(kMistakesKept)) {
         lines.push_back("Dealt " + dealText(mistake.deal) + ": held " +
                         holdText(mistake.deal, mistake.held) + ", best " +
-                        holdText(mistake.deal, mistake.best) + ", " + givenUp(mistake.cents) +
+                        holdText(mistake.deal, mistake.best) + ", " + mistake.givenUpText +
                         " given up");
     }
     return lines;
@@ -314,7 +287,7 @@ std::vector<std::string> Trainer::record() const {
 
 std::vector<strategy::TableLine> Trainer::mistakeLines() const {
     std::vector<strategy::TableLine> lines;
-    for (const Mistake& mistake : costliest_) {
+    for (const HandPoint& mistake : history_.costliest(kMistakesKept)) {
         lines.push_back(
             strategy::lineOf(mistake.deal, mistake.best, strategy::TableLevel::Full, policy_));
     }

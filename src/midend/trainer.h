@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "midend/hand_history.h"
 #include "midend/readings.h"
 #include "midend/shown.h"
 #include "strategy/advice.h"
@@ -67,8 +68,9 @@ class Trainer {
     std::string hint(const Shown& m, const Readings& r);
     std::vector<std::string> topHolds(const Shown& m, const Readings& r, int n);
     std::vector<std::string> record() const;
-    // The full table's lines of the best holds of the mistakes kept for the record, for practice.
+    // The full table's lines of the best holds of the costliest mistakes, for practice.
     std::vector<strategy::TableLine> mistakeLines() const;
+    const HandHistory& history() const { return history_; }
 
     // The seats the hint marks (bit p: seat p + 1), 0 for none.
     int hintMask() const { return on_ ? hintMask_ : 0; }
@@ -114,14 +116,7 @@ class Trainer {
     bool noteInStatus_ = false;
     std::optional<Readings> noteAt_;
 
-    struct Mistake {
-        strategy::Deal deal{};
-        int held = 0, best = 0;
-        long double cents = 0;
-    };
-    int hands_ = 0, playedBest_ = 0;
-    long double givenUpCents_ = 0;
-    std::vector<Mistake> costliest_;
+    HandHistory history_;
 };
 
 }  // namespace vilkara

@@ -19,6 +19,7 @@
 #include "window/control_widgets.h"
 #include "window/panel_view.h"
 #include "window/practice_dialog.h"
+#include "window/record_chart.h"
 
 namespace vilkara::qt {
 
@@ -177,7 +178,9 @@ void TrainerMenu::run(const MenuItem& item) {
     act_([this, &item, &outcome] { outcome = runMenuItem(midend_, item); });
     refresh();
     if (midend_.trainerOn() && !builder_.joinable() && !tables_) buildTables();
-    if (outcome.lines) showLines(QString::fromStdString(outcome.title), *outcome.lines);
+    if (outcome.lines)
+        showLines(QString::fromStdString(outcome.title), *outcome.lines,
+                  outcome.chart ? &*outcome.chart : nullptr);
     if (outcome.practice) showPractice(QString::fromStdString(outcome.title), *outcome.practice);
 }
 
@@ -231,7 +234,8 @@ void TrainerMenu::markCards(const std::vector<ControlId>& pictures) {
     }
 }
 
-void TrainerMenu::showLines(const QString& title, const std::vector<std::string>& lines) {
+void TrainerMenu::showLines(const QString& title, const std::vector<std::string>& lines,
+                            const HandChart* chart) {
     if (dialog_) dialog_->close();
     auto* dialog = new QDialog(window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -249,9 +253,13 @@ void TrainerMenu::showLines(const QString& title, const std::vector<std::string>
     // wrapped line would be read in broken halves.
     text->setLineWrapMode(QTextEdit::NoWrap);
     text->setMinimumSize(760, 300);
+    // Made after the text, so Tab goes from the lines to the chart and on to Close; without its
+    // module the lines, which end with the chart said in words, stand alone.
+    QWidget* picture = chart ? makeRecordChart(*chart, dialog) : nullptr;
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(dialog);
+    if (picture) layout->addWidget(picture);
     layout->addWidget(text);
     layout->addWidget(buttons);
     dialog_ = dialog;

@@ -44,7 +44,8 @@ class TrainerMenu final : public QObject {
     QAction* action(const char* name) const;
     // Frames these card pictures, the midend's hint.
     void markCards(const std::vector<ControlId>& pictures);
-    // The dialog on show, if any: top holds, record, strategy table or practice.
+    // The dialog on show, if any: top holds, record (with its chart, "recordChart"), strategy
+    // table or practice.
     QDialog* dialog() const { return dialog_; }
     // Practice's deals from this seed rather than a random one, for a test.
     void setPracticeSeed(std::uint64_t seed) { practiceSeed_ = seed; }
@@ -65,7 +66,9 @@ class TrainerMenu final : public QObject {
   private:
     void run(const MenuItem& item);
     void refresh();
-    void showLines(const QString& title, const std::vector<std::string>& lines);
+    // `chart`, when given, is drawn above the lines.
+    void showLines(const QString& title, const std::vector<std::string>& lines,
+                   const HandChart* chart = nullptr);
     void buildTables();
     void showPractice(const QString& title, const MenuOutcome::PracticeStart& start);
 

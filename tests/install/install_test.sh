@@ -21,6 +21,10 @@ for px in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${px}x${px}/ap
 for f in "${expected[@]}"; do
     [ -s "$prefix/$f" ] || { echo "missing after install: $f" >&2; exit 1; }
 done
+# The Record's chart module, in the library folder the program looks in (lib, or lib/TRIPLET
+# under /usr).
+[ -n "$(find "$prefix/lib" -path '*/vilkara/record-chart.so' 2>/dev/null)" ] ||
+    { echo "missing after install: the Record's chart module" >&2; exit 1; }
 for px in 16 32 48 64 128 256; do
     size=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${px}x${px}/apps/$id.png")
     [ "$size" = "${px}x${px}" ] || { echo "icon ${px}: is $size" >&2; exit 1; }

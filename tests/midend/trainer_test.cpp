@@ -29,6 +29,10 @@ const st::DrawTables& tables() {
 // Three queens and two odd cards: keeping the queens is best, throwing them away costly.
 const std::initializer_list<int> kThreeQueens = {12, 25, 38, 41, 7};
 const std::initializer_list<int> kDraw = {3, 17, 31, 45, 9};
+// A close call: holding the pair (seats 2 and 3), best for a player who takes every win, gives up
+// under a twentieth of a cent against the five alone, best with doubling.
+const std::initializer_list<int> kCloseCall = {31, 12, 13, 22, 14};
+constexpr int kCollectorsHold = 0b00110;
 
 class Trainer : public Played {
   protected:
@@ -293,8 +297,7 @@ TEST_F(Trainer, AHoldTiedWithTheBestIsBest) {
     const std::vector<std::string> lines = mid().record();
     ASSERT_EQ(lines.size(), 3u) << "no mistake listed";
     EXPECT_EQ(lines[1], "Played best: 1 of 1 (100 %)");
-    EXPECT_EQ(lines[2], "Given up: " + euroText(Currency{}) + " in all, " + euroText(Currency{}) +
-                            " per 100 hands");
+    EXPECT_EQ(lines[2], "Given up: 0,000 € in all, 0,000 € per 100 hands");
 }
 
 // The hint marks the best hold for a player who doubles, where that differs from the best for
@@ -339,13 +342,88 @@ TEST_F(Trainer, RecordCountsHandsAndWhatWasGivenUp) {
     EXPECT_EQ(lines[1], "Played best: 1 of 2 (50 %)");
     const long double cost =
         w.holds[w.best(st::Policy::Double)].doubled.value() - w.holds[0].doubled.value();
-    const std::string total = euroText(Currency::cents(std::llround(cost)));
-    const std::string per100 = euroText(Currency::cents(std::llround(cost * 100 / 2)));
-    EXPECT_EQ(lines[2], "Given up: " + total + " in all, " + per100 + " per 100 hands");
+    ASSERT_NEAR(static_cast<double>(cost), 74.39, 0.01);
+    EXPECT_EQ(lines[2], "Given up: 0,744 € in all, 37,194 € per 100 hands");
     EXPECT_TRUE(lines[3].starts_with("Dealt queen of hearts, queen of diamonds")) << lines[3];
     EXPECT_NE(lines[3].find("held nothing, draw five new, best the queen of hearts"),
               std::string::npos)
         << lines[3];
+}
+
+// Each hand drawn with the trainer on is a point for the Record's chart: its number, the credits
+// once the drawn hand is settled (a win waiting counted in) and what its draw gave up, exactly
+// the engine's difference. A hand drawn with the trainer off adds none.
+TEST_F(Trainer, EveryHandDrawnWithTheTrainerOnIsAPoint) {
+    dealt(kThreeQueens);
+    const int best = worth().best(st::Policy::Double);
+    lock(best);
+    drawFor(best);
+    ASSERT_TRUE(click(Id::cmdjako2));
+    ASSERT_EQ(mid().readings().winnings, Currency::cents(40)) << "three queens wait";
+    ASSERT_TRUE(click(Id::cmdvoitto));
+
+    mid().setTrainer(false);
+    cards(kThreeQueens);
+    ASSERT_TRUE(click(Id::cmdjako));
+    cards(kDraw);
+    ASSERT_TRUE(click(Id::cmdjako2));
+    mid().setTrainer(true);
+    if (mid().readings().winnings > Currency{}) {
+        ASSERT_TRUE(click(Id::cmdvoitto));
+    }
+
+    cards(kThreeQueens);
+    ASSERT_TRUE(click(Id::cmdjako));
+    const st::DealWorth w = worth();
+    drawFor(0);
+    ASSERT_TRUE(click(Id::cmdjako2));  // nothing held
+
+    const std::vector<HandPoint>& points = mid().handPoints();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].hand, 1);
+    // One euro in, the stake of 0,20 out and the queens' 0,40 waiting.
+    EXPECT_EQ(points[0].credits, Currency::cents(120));
+    EXPECT_FALSE(points[0].mistake);
+    EXPECT_EQ(points[0].givenUp.num, 0);
+    EXPECT_EQ(points[1].hand, 2);
+    EXPECT_EQ(points[1].credits, mid().readings().credits + mid().readings().winnings);
+    EXPECT_TRUE(points[1].mistake);
+    const st::Fraction &bestWorth = w.holds[w.best(st::Policy::Double)].doubled,
+                       &heldWorth = w.holds[0].doubled;
+    const st::Fraction& givenUp = points[1].givenUp;
+    EXPECT_EQ(static_cast<st::Int128>(givenUp.num) * bestWorth.den * heldWorth.den,
+              (static_cast<st::Int128>(bestWorth.num) * heldWorth.den -
+               static_cast<st::Int128>(heldWorth.num) * bestWorth.den) *
+                  givenUp.den);
+
+    // The Record's chart holds these very points, and its last line says the picture.
+    const MenuItem* record = nullptr;
+    for (const MenuItem& item : findMenu("menutrainer")->items) {
+        if (item.command == MenuCommand::Record) record = &item;
+    }
+    const MenuOutcome shown = runMenuItem(mid(), *record);
+    ASSERT_TRUE(shown.chart && shown.lines);
+    ASSERT_EQ(shown.chart->points.size(), 2u);
+    EXPECT_EQ(shown.chart->points[1].credits, points[1].credits);
+    EXPECT_EQ(shown.lines->back(), shown.chart->summary);
+    EXPECT_TRUE(shown.chart->summary.ends_with("; 1 mistake marked, " + points[1].givenUpText +
+                                               " given up"))
+        << shown.chart->summary;
+}
+
+// A loss smaller than half a cent is still a loss: the Record writes it to the tenth of a cent the
+// trainer's amounts use, finer where that would read as nothing, as the verdict said it (it read
+// "0,00 €" in all and "less than 0,01 €" for the draw).
+TEST_F(Trainer, TheRecordWritesASmallLossAsTheVerdictDid) {
+    dealt(kCloseCall);
+    lock(kCollectorsHold);
+    drawFor(kCollectorsHold);
+    ASSERT_TRUE(click(Id::cmdjako2));
+    EXPECT_NE(headline().find(": 0,0004 € given up"), std::string::npos) << headline();
+    const std::vector<std::string> lines = mid().record();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "Given up: 0,0004 € in all, 0,045 € per 100 hands");
+    EXPECT_TRUE(lines[3].ends_with(", 0,0004 € given up")) << lines[3];
 }
 
 // The record keeps the three costliest draws, costliest first, whatever order they came in.
@@ -406,20 +484,17 @@ TEST_F(Trainer, PracticeStartsOnTheLinesOfTheMistakes) {
 TEST_F(Trainer, AWarnedDrawIsCountedOnce) {
     dealt(kThreeQueens);
     mid().setWarn(true);
-    const st::DealWorth w = worth();
     click(Id::cmdjako2);  // nothing held: warned
     ASSERT_TRUE(locking());
     cards(kDraw);
     click(Id::cmdjako2);
     ASSERT_FALSE(locking());
-    const long double cost =
-        w.holds[w.best(st::Policy::Double)].doubled.value() - w.holds[0].doubled.value();
     const std::vector<std::string> lines = mid().record();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "Hands: 1");
     EXPECT_EQ(lines[1], "Played best: 0 of 1 (0 %)");
-    EXPECT_EQ(lines[2], "Given up: " + euroText(Currency::cents(std::llround(cost))) + " in all, " +
-                            euroText(Currency::cents(std::llround(cost * 100))) + " per 100 hands");
+    EXPECT_EQ(lines[2], "Given up: 0,744 € in all, 74,388 € per 100 hands");
+    EXPECT_EQ(mid().handPoints().size(), 1u);
 }
 
 // Amounts as shown: a verdict's held and best amounts differ by exactly the amount given up, and

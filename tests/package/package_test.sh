@@ -16,11 +16,14 @@ deb=$work/out/vilkara_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version: $(dpkg-deb -f "$deb" Version)"
 [ "$(dpkg-deb -f "$deb" Section)" = "games" ] || fail "section: $(dpkg-deb -f "$deb" Section)"
 grep -q 'libqt6widgets6' <<<"$(dpkg-deb -f "$deb" Depends)" || fail "Depends lacks Qt: $(dpkg-deb -f "$deb" Depends)"
+# The Record's chart module brings Qt Charts in.
+grep -q 'libqt6charts6' <<<"$(dpkg-deb -f "$deb" Depends)" || fail "Depends lacks Qt Charts: $(dpkg-deb -f "$deb" Depends)"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 expected=(
     "usr/games/vilkara"
+    "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/vilkara/record-chart.so"
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"

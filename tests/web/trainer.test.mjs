@@ -139,3 +139,55 @@ test('the record and the strategy table open in a dialog that Escape closes', as
     await page.close();
   }
 });
+
+// The Record's chart: the hands drawn with the trainer on, the first kept as the hint said (best),
+// the next two with nothing kept. A dot per hand on the credits' line, a square on each mistake
+// the Record counts, and the picture heard as the summary that ends the Record's lines.
+test('the record draws a point per hand and marks the mistakes', async () => {
+  const page = await open(shared.browser, shared.server.url);
+  try {
+    await item(page, 'trainerOn');
+    await page.waitForSelector('html[data-trainer-ready]');
+    const keys = async (...pressed) => {
+      for (const key of pressed) {
+        await page.keyboard.press(key);
+        await idle(page);
+      }
+    };
+    await keys('F2', 'e', 'd', '2', '3', 'd');
+    for (let hand = 2; hand <= 3; ++hand) {
+      if ((await page.evaluate(() => window.vilkara.state())).winnings > 0) await keys('p');
+      await keys('d', 'd');
+    }
+    await item(page, 'trainerRecord');
+    const drawn = await page.$eval('#trainerdialog', (d) => {
+      const svg = d.querySelector('svg');
+      const centre = (e) => e.tagName === 'circle'
+        ? [+e.getAttribute('cx'), +e.getAttribute('cy')]
+        : [+e.getAttribute('x') + 6.5, +e.getAttribute('y') + 6.5];
+      return {
+        role: svg.getAttribute('role'),
+        label: svg.getAttribute('aria-label'),
+        line: svg.querySelector('polyline.credits').getAttribute('points').split(' ').length,
+        hands: [...svg.querySelectorAll('.points circle')].map(centre),
+        mistakes: [...svg.querySelectorAll('.points rect.mistake')].map(centre),
+        lines: d.querySelector('pre').textContent.split('\n'),
+        focused: document.activeElement === d.querySelector('pre'),
+      };
+    });
+    assert.equal(drawn.role, 'img');
+    assert.equal(drawn.label, drawn.lines.at(-1));
+    assert.match(drawn.label, /^Chart of the credits after each of 3 hands: 1,80 € after the first/);
+    assert.deepEqual(drawn.lines.slice(1, 3), ['Hands: 3', `Played best: ${3 - drawn.mistakes.length} of 3 (${Math.round((100 * (3 - drawn.mistakes.length)) / 3)} %)`]);
+    assert.equal(drawn.hands.length, 3);
+    assert.equal(drawn.line, 3);
+    assert.ok(drawn.mistakes.length >= 1, 'a hand with nothing kept was a mistake');
+    // Each mark stands on its hand's dot, and the first hand, played best, has none.
+    const on = (mark, dot) => Math.abs(mark[0] - dot[0]) < 0.2 && Math.abs(mark[1] - dot[1]) < 0.2;
+    for (const mark of drawn.mistakes) assert.ok(drawn.hands.slice(1).some((dot) => on(mark, dot)), String(mark));
+    assert.equal(drawn.focused, true);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});

@@ -3,10 +3,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChartView>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScatterSeries>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -20,6 +24,7 @@
 #include "ui/card_faces.h"
 #include "window/machine_window.h"
 #include "window/panel_view.h"
+#include "window/record_chart.h"
 #include "window/trainer_menu.h"
 
 using namespace vilkara;
@@ -85,6 +90,8 @@ class TrainerTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { qt::testing::useRecordChartModule(QStringLiteral(VILKARA_RECORD_CHART)); }
+
     void menuStandsAfterFileAndStartsOff() {
         Rig rig;
         const QList<QAction*> menus = rig.window->menuBar()->actions();
@@ -202,6 +209,60 @@ class TrainerTest : public QObject {
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
         }
+    }
+
+    // The Record draws the core's points: the credits after each hand on the line, the mistakes
+    // marked, on the core's marks, and the chart says in words what it shows. Its module is
+    // loaded only then.
+    void recordDrawsTheCoresPointsAsAChart() {
+        Rig rig;
+        QVERIFY(rig.dealtWithTrainer());
+        QVERIFY(!qt::recordChartLoaded());
+        rig.cards({3, 17});
+        for (int seat : {1, 2, 3}) rig.click(kLockButtons.number(seat));
+        rig.click(ControlId::cmdjako2);  // the queens kept: best, their win waiting
+        rig.click(ControlId::cmdvoitto);
+        rig.cards(kThreeQueens);
+        rig.click(ControlId::cmdjako);
+        rig.cards({3, 17, 31, 45, 9});
+        rig.click(ControlId::cmdjako2);  // nothing kept: a mistake
+        const std::vector<HandPoint>& points = rig.window->midend().handPoints();
+        QCOMPARE(points.size(), std::size_t{2});
+
+        rig.action("trainerRecord")->trigger();
+        QDialog* dialog = rig.window->trainer()->dialog();
+        QVERIFY(dialog);
+        QVERIFY(qt::recordChartLoaded());
+        auto* view = dialog->findChild<QChartView*>(QStringLiteral("recordChart"));
+        QVERIFY(view);
+        QList<QPointF> line, marked;
+        for (const HandPoint& p : points) {
+            const QPointF at(p.hand, static_cast<double>(p.credits.units) / Currency::kPerEuro);
+            line << at;
+            if (p.mistake) marked << at;
+        }
+        QCOMPARE(marked.size(), 1);
+        const QList<QAbstractSeries*> series = view->chart()->series();
+        QCOMPARE(series.size(), 2);
+        QCOMPARE(qobject_cast<QLineSeries*>(series[0])->points(), line);
+        QCOMPARE(qobject_cast<QScatterSeries*>(series[1])->points(), marked);
+
+        const HandChart chart = handChart(points);
+        QStringList yMarks;
+        for (const ChartTick& t : chart.yTicks) yMarks << QString::fromStdString(t.label);
+        const auto axes = view->chart()->axes(Qt::Vertical);
+        QCOMPARE(axes.size(), 1);
+        QCOMPARE(qobject_cast<QCategoryAxis*>(axes[0])->categoriesLabels(), yMarks);
+
+        // Heard as seen: the chart's description is the summary, the lines' last line too.
+        const QString summary = QString::fromStdString(chart.summary);
+        QCOMPARE(view->accessibleDescription(), summary);
+        auto* text = dialog->findChild<QTextBrowser*>(QStringLiteral("trainerText"));
+        QCOMPARE(text->toPlainText().split(u'\n').last(), summary);
+        // The lines keep the keyboard first; Tab reaches the chart after them.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(text));
+        QTest::keyClick(text, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
     }
 
     // The menu is the core's list: a command added there is built, waits for the trainer and

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <regex>
 #include <sstream>
 
 #include "cards/card.h"
@@ -42,12 +43,6 @@ std::string euros(const Fraction& f) {
 
 std::string euros(long double cents) {
     return euroText(Currency::cents(static_cast<std::int64_t>(std::llround(cents))));
-}
-
-// A gap that rounds to no cent is still said to be one.
-std::string givenUp(long double cents) {
-    if (cents < 0.5L) return "less than " + euroText(Currency::cents(1));
-    return euros(cents);
 }
 
 // Finer than the trainer says it, for a failure's message: "12.3456 cents".
@@ -259,6 +254,19 @@ void JudgedDraws::add(const HandWorth& worth, int mask) {
     if (costliest.size() > 3) costliest.resize(3);
 }
 
+namespace {
+
+// Whether `shown` ("2,379") is `cents` rounded to the decimals it has.
+bool roundsTo(long double cents, const std::string& shown) {
+    const std::size_t comma = shown.find(',');
+    const std::size_t decimals = shown.size() - comma - 1;
+    const long double euros = std::stold(shown.substr(0, comma) + "." + shown.substr(comma + 1));
+    const long double half = 0.5L * std::pow(10.0L, -static_cast<long double>(decimals));
+    return std::fabs(euros - cents / 100) <= half + 1e-12L;
+}
+
+}  // namespace
+
 std::string JudgedDraws::recordProblem(const std::vector<std::string>& lines) const {
     const auto said = [&](const std::string& wrong) {
         std::string all;
@@ -279,15 +287,24 @@ std::string JudgedDraws::recordProblem(const std::vector<std::string>& lines) co
     if (!lines[1].starts_with("Played best: " + std::to_string(best) + " of " + count + " (")) {
         return said("should count " + std::to_string(best) + " of " + count + " played best");
     }
-    const std::string total = "Given up: " + euros(givenUpCents) + " in all, " +
-                              euros(givenUpCents * 100 / static_cast<long double>(hands)) +
-                              " per 100 hands";
-    if (lines[2] != total) return said("should say \"" + total + "\"");
+    // The record writes each amount to the precision that tells it from nothing; whatever the
+    // precision, the amount shown is the exact one rounded to it.
+    const std::regex totalRe(
+        "^Given up: ([0-9]+,[0-9]+) € in all, ([0-9]+,[0-9]+) € per 100 hands$");
+    std::smatch m;
+    if (!std::regex_match(lines[2], m, totalRe)) return said("should say what was given up");
+    const long double per100 = givenUpCents * 100 / static_cast<long double>(hands);
+    if (!roundsTo(givenUpCents, m[1].str()) || !roundsTo(per100, m[2].str())) {
+        return said("should give up " + euros(givenUpCents) + " in all, " + euros(per100) +
+                    " per 100 hands, to the precision shown");
+    }
+    const std::regex endingRe(", ([0-9]+,[0-9]+) € given up$");
     for (std::size_t k = 0; k < costliest.size(); ++k) {
-        const std::string ending = ", " + givenUp(costliest[k]) + " given up";
-        if (!lines[3 + k].starts_with("Dealt ") || !lines[3 + k].ends_with(ending)) {
-            return said("should end its " + std::to_string(k + 1) + ". costliest hand with \"" +
-                        ending + "\"");
+        const std::string& line = lines[3 + k];
+        if (!line.starts_with("Dealt ") || !std::regex_search(line, m, endingRe) ||
+            !roundsTo(costliest[k], m[1].str())) {
+            return said("should end its " + std::to_string(k + 1) + ". costliest hand with " +
+                        euros(costliest[k]) + " given up, to the precision shown");
         }
     }
     return {};
