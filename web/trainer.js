@@ -18,6 +18,13 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
   dialog.id = 'trainerdialog';
   dialog.innerHTML = '<h2></h2><pre tabindex="0"></pre><form method="dialog"><button>Close</button></form>';
   document.body.append(dialog);
+  // Keys inside the dialog stay there, as in the help's: the machine's access keys must not
+  // drop a coin or deal behind it. Escape still closes it, as the dialog's own cancel.
+  for (const type of ['keydown', 'keyup']) {
+    dialog.addEventListener(type, (e) => {
+      if (dialog.open) e.stopPropagation();
+    });
+  }
 
   const practice = createPractice();
   let worker = null;

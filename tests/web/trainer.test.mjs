@@ -132,6 +132,12 @@ test('the record and the strategy table open in a dialog that Escape closes', as
     // entry wraps into two.
     assert.match(shown.text.split('\n')[0], /^The strategy tables/);
     assert.equal(shown.wraps, false);
+    // The machine's keys do not act behind it: F2 and E would start a game and drop 2,00 € (they
+    // did).
+    const machineNow = () => page.evaluate(() => document.getElementById('client').innerText);
+    const before = await machineNow();
+    for (const key of ['F2', 'e']) await page.keyboard.press(key);
+    assert.equal(await machineNow(), before);
     await page.keyboard.press('Escape');
     assert.equal(await page.$eval('#trainerdialog', (d) => d.open), false);
     assert.deepEqual(page.errors, []);
