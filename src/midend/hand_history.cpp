@@ -14,31 +14,10 @@ namespace {
 using strategy::Fraction;
 using strategy::Int128;
 
-bool lessThan(const Fraction& a, const Fraction& b) {
-    return static_cast<Int128>(a.num) * b.den < static_cast<Int128>(b.num) * a.den;
-}
-
-// num / den reduced into a Fraction. Values a hair apart have denominators near 4e10 and a
-// game's sum stays far inside 64 bits; should one ever not, the fraction is halved down to fit,
-// which moves it by far less than any decimal shown.
-Fraction reduced(Int128 num, Int128 den) {
-    const Int128 g = strategy::gcd128(num, den);
-    if (g > 1) num /= g, den /= g;
-    constexpr Int128 kMost = std::numeric_limits<std::int64_t>::max();
-    while (num > kMost || den > kMost) num /= 2, den /= 2;
-    return {static_cast<std::int64_t>(num),
-            std::max<std::int64_t>(1, static_cast<std::int64_t>(den))};
-}
-
-Fraction plus(const Fraction& a, const Fraction& b) {
-    return reduced(static_cast<Int128>(a.num) * b.den + static_cast<Int128>(b.num) * a.den,
-                   static_cast<Int128>(a.den) * b.den);
-}
-
-Fraction minus(const Fraction& a, const Fraction& b) {
-    return reduced(static_cast<Int128>(a.num) * b.den - static_cast<Int128>(b.num) * a.den,
-                   static_cast<Int128>(a.den) * b.den);
-}
+using strategy::fraction;
+using strategy::lessThan;
+using strategy::minus;
+using strategy::plus;
 
 std::string percentOf(int part, int whole) {
     return std::to_string(static_cast<int>(std::lround(100.0 * part / whole))) + " %";
@@ -101,7 +80,7 @@ std::vector<std::string> HandHistory::counts() const {
                                                     [](const HandPoint& p) { return !p.mistake; }));
     const Fraction total = totalGivenUp(points_);
     const Fraction per100 =
-        reduced(static_cast<Int128>(total.num) * 100, static_cast<Int128>(total.den) * hands);
+        fraction(static_cast<Int128>(total.num) * 100, static_cast<Int128>(total.den) * hands);
     return {
         "Hands: " + std::to_string(hands),
         "Played best: " + std::to_string(best) + " of " + std::to_string(hands) + " (" +

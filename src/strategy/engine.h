@@ -93,6 +93,14 @@ struct Fraction {
     bool operator==(const Fraction&) const = default;
 };
 
+// Exact sums and differences of amounts, for totals kept over many hands. A result past 64 bits
+// is halved down to fit, which moves it by far less than any decimal shown.
+Fraction fraction(Int128 num, Int128 den);
+Fraction plus(const Fraction& a, const Fraction& b);
+// a - b, for a not less than b.
+Fraction minus(const Fraction& a, const Fraction& b);
+bool lessThan(const Fraction& a, const Fraction& b);
+
 enum class Policy { Collect, Double };
 const char* policyName(Policy policy);
 

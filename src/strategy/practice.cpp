@@ -11,32 +11,6 @@ namespace vilkara::strategy {
 
 namespace {
 
-// num / den reduced. Hold values have a bounded set of denominators, so sums and differences of
-// them stay small; one past 64 bits would keep its value to long double's precision.
-Fraction reduced(Int128 num, Int128 den) {
-    const Int128 g = gcd128(num, den);
-    if (g > 1) {
-        num /= g;
-        den /= g;
-    }
-    while (den > INT64_MAX || num > INT64_MAX) {
-        num /= 2;
-        den /= 2;
-    }
-    return {static_cast<std::int64_t>(num), static_cast<std::int64_t>(den)};
-}
-
-Fraction plus(const Fraction& a, const Fraction& b) {
-    return reduced(static_cast<Int128>(a.num) * b.den + static_cast<Int128>(b.num) * a.den,
-                   static_cast<Int128>(a.den) * b.den);
-}
-
-// a - b, for a not less than b.
-Fraction minus(const Fraction& a, const Fraction& b) {
-    return reduced(static_cast<Int128>(a.num) * b.den - static_cast<Int128>(b.num) * a.den,
-                   static_cast<Int128>(a.den) * b.den);
-}
-
 std::string plural(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }

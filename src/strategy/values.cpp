@@ -39,6 +39,38 @@ bool greater(const Fraction& a, const Fraction& b) {
     return static_cast<Int128>(a.num) * b.den > static_cast<Int128>(b.num) * a.den;
 }
 
+}  // namespace
+
+Fraction fraction(Int128 num, Int128 den) {
+    const Int128 g = gcd128(num, den);
+    if (g > 1) {
+        num /= g;
+        den /= g;
+    }
+    while (num > INT64_MAX || den > INT64_MAX) {
+        num /= 2;
+        den /= 2;
+    }
+    return {static_cast<std::int64_t>(num),
+            std::max<std::int64_t>(1, static_cast<std::int64_t>(den))};
+}
+
+Fraction plus(const Fraction& a, const Fraction& b) {
+    return fraction(static_cast<Int128>(a.num) * b.den + static_cast<Int128>(b.num) * a.den,
+                    static_cast<Int128>(a.den) * b.den);
+}
+
+Fraction minus(const Fraction& a, const Fraction& b) {
+    return fraction(static_cast<Int128>(a.num) * b.den - static_cast<Int128>(b.num) * a.den,
+                    static_cast<Int128>(a.den) * b.den);
+}
+
+bool lessThan(const Fraction& a, const Fraction& b) {
+    return static_cast<Int128>(a.num) * b.den < static_cast<Int128>(b.num) * a.den;
+}
+
+namespace {
+
 // The best doubling of a waiting win of `amount`, when a win of `ceiling` or more is credited
 // at once: worth(W) = max(W, 28/52 worth(2W)) below the ceiling, since a call wins on 28 of the
 // 52 cards whichever way it is made (the seven wins both ways).

@@ -22,25 +22,10 @@ QPixmap cardsPicture(const strategy::PanelRow& row) {
     QPixmap picture(5 * step, kCard.height() + 2 * kOutline);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int k = 0; k < 5; ++k) {
-        const QRect face(k * step + kOutline, kOutline, kCard.width(), kCard.height());
-        const int code = row.cards[static_cast<std::size_t>(k)];
-        const QPixmap art(QStringLiteral(":/vilkara/cards/%1.png").arg(code));
-        if (art.isNull()) {
-            // Without the artwork (a test build), the card's name stands in.
-            p.fillRect(face, Qt::white);
-            p.setPen(Qt::black);
-            p.drawText(face, Qt::AlignCenter | Qt::TextWordWrap,
-                       QString::fromStdString(cardNameInSentence(code)));
-        } else {
-            p.drawPixmap(face, art);
-        }
-        if (row.marked & (1 << k)) {
-            p.setPen(QPen(kOutlineColour, kOutline));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(face.adjusted(-1, -1, 1, 1));
-        }
+        p.drawPixmap(
+            k * step, 0,
+            cardPicture(row.cards[static_cast<std::size_t>(k)], row.marked & (1 << k), kCard));
     }
     return picture;
 }
@@ -76,6 +61,30 @@ class RowDelegate final : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+QPixmap cardPicture(int code, bool outlined, QSize size) {
+    QPixmap picture(size + QSize(2 * kOutline, 2 * kOutline));
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect face(QPoint(kOutline, kOutline), size);
+    const QPixmap art(QStringLiteral(":/vilkara/cards/%1.png").arg(code));
+    if (art.isNull()) {
+        // Without the artwork (a test build), the card's name stands in.
+        p.fillRect(face, Qt::white);
+        p.setPen(Qt::black);
+        p.drawText(face, Qt::AlignCenter | Qt::TextWordWrap,
+                   QString::fromStdString(cardNameInSentence(code)));
+    } else {
+        p.drawPixmap(face, art);
+    }
+    if (outlined) {
+        p.setPen(QPen(kOutlineColour, kOutline));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(face.adjusted(-1, -1, 1, 1));
+    }
+    return picture;
+}
 
 QColor PanelView::barColour(std::size_t index) {
     return index == 0 ? QColor(70, 180, 90) : QColor(230, 150, 40);

@@ -10,6 +10,10 @@
 
 namespace vilkara::qt {
 
+// A card drawn small at `size` (its name in a white face without the artwork), outlined as the
+// hint outlines the machine's cards when `outlined`; the picture has room for the outline.
+QPixmap cardPicture(int code, bool outlined, QSize size);
+
 class PanelView final : public QListWidget {
   public:
     explicit PanelView(QWidget* parent = nullptr);

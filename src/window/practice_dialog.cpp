@@ -19,33 +19,8 @@ namespace vilkara::qt {
 namespace {
 
 constexpr QSize kCard(60, 92);
+// Room for the outline cardPicture draws round a locked card.
 constexpr int kOutline = 3;
-// The hint's outline on the machine's cards: a locked card here looks as a hinted one there.
-const QColor kOutlineColour(255, 215, 0);
-
-QPixmap cardPicture(int code, bool locked) {
-    QPixmap picture(kCard + QSize(2 * kOutline, 2 * kOutline));
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect face(QPoint(kOutline, kOutline), kCard);
-    const QPixmap art(QStringLiteral(":/vilkara/cards/%1.png").arg(code));
-    if (art.isNull()) {
-        // Without the artwork (a test build), the card's name stands in.
-        p.fillRect(face, Qt::white);
-        p.setPen(Qt::black);
-        p.drawText(face, Qt::AlignCenter | Qt::TextWordWrap,
-                   QString::fromStdString(cardNameInSentence(code)));
-    } else {
-        p.drawPixmap(face, art);
-    }
-    if (locked) {
-        p.setPen(QPen(kOutlineColour, kOutline));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(face.adjusted(-1, -1, 1, 1));
-    }
-    return picture;
-}
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
@@ -156,7 +131,7 @@ void PracticeDialog::refresh() {
         const bool locked = (practice_->held() >> seat) & 1;
         lock->setChecked(locked);
         lock->setIcon(
-            QIcon(cardPicture(practice_->deal()[static_cast<std::size_t>(seat)], locked)));
+            QIcon(cardPicture(practice_->deal()[static_cast<std::size_t>(seat)], locked, kCard)));
         lock->setAccessibleName(text(practice_->seatText(seat)));
         lock->setEnabled(!practice_->judged());
     }
