@@ -66,6 +66,7 @@ std::vector<Menu> build() {
     coach.items = {on,
                    hint,
                    trainer("trainerTop", "&Top holds", MenuCommand::TopHolds),
+                   trainer("trainerAnalyse", "&Analyse a hand", MenuCommand::Analyse),
                    warn,
                    trainer("trainerRecord", "&Record", MenuCommand::Record),
                    table};
@@ -119,6 +120,18 @@ std::vector<std::string> listed(std::string heading, std::vector<std::string> li
     return lines;
 }
 
+AnalyserStart analyserStart(const Midend& midend) {
+    // Opened on a verdict, the analyser explains the deal the verdict was about, not the draw.
+    if (const auto judged = midend.judgedDeal())
+        return {{judged->deal.begin(), judged->deal.end()}, Currency{judged->stake}};
+    const Readings& r = midend.readings();
+    AnalyserStart start{{}, r.bet};
+    for (const int code : r.seatCards) {
+        if (code != 0) start.cards.push_back(code);
+    }
+    return start;
+}
+
 }  // namespace
 
 MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
@@ -155,6 +168,10 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
             break;
         case MenuCommand::Help:
             out.help = item.topic;
+            break;
+        case MenuCommand::Analyse:
+            out.title = title;
+            out.analyser = analyserStart(midend);
             break;
     }
     return out;

@@ -11,6 +11,7 @@
 
 #include "form/controls.h"
 #include "midend/help.h"
+#include "state/currency.h"
 
 namespace vilkara {
 
@@ -24,7 +25,8 @@ enum class MenuCommand : std::uint8_t {
     Warn,
     Record,
     StrategyTable,
-    Help,  // opens a help page
+    Help,     // opens a help page
+    Analyse,  // opens the hand analyser
 };
 
 // Where a checkable command's mark is read from.
@@ -64,10 +66,18 @@ bool menuItemChecked(const Midend& midend, const MenuItem& item);
 
 // What a command leaves for the front end to show: lines in a dialog titled with the command's
 // caption, a help page, or nothing beyond what the midend's next changes say.
+// Where the hand analyser starts: the deal the trainer has just judged (as dealt) at its stake,
+// else the cards on show (none outside a hand) at the stake set.
+struct AnalyserStart {
+    std::vector<int> cards;
+    Currency stake;
+};
+
 struct MenuOutcome {
     std::string title;
     std::optional<std::vector<std::string>> lines;
     std::optional<HelpTopic> help;
+    std::optional<AnalyserStart> analyser;
     bool taken = false;
 };
 MenuOutcome runMenuItem(Midend& midend, const MenuItem& item);

@@ -144,6 +144,8 @@ class Midend {
     std::vector<std::string> topHolds(int n);
     // How the player has played since the program started, as lines of text.
     std::vector<std::string> record() const { return trainer_.record(); }
+    // The deal the trainer's verdict on show judged, as dealt, and its stake; none without one.
+    std::optional<Trainer::Question> judgedDeal() const { return trainer_.judged(); }
     // The card pictures the trainer's hint marks, left to right.
     std::vector<ControlId> hintPictures() const;
 

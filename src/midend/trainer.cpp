@@ -246,6 +246,7 @@ bool Trainer::holdBackDraw(const Shown& m, const Readings& r) {
     }
 
     ++hands_;
+    judged_ = questionOf(m, r);
     if (shown.tie) {
         ++playedBest_;
         verdict_ = "Best hold, worth " + shown.best + " " + kDoubling;

@@ -58,6 +58,9 @@ class Trainer {
     std::string hint(const Shown& m, const Readings& r);
     std::vector<std::string> topHolds(const Shown& m, const Readings& r, int n);
     std::vector<std::string> record() const;
+    // The deal the verdict on show judged, as dealt, with its kept slots and stake; none once the
+    // verdict has gone.
+    std::optional<Question> judged() const { return verdict_.empty() ? std::nullopt : judged_; }
 
     // The seats the hint marks (bit p: seat p + 1), 0 for none.
     int hintMask() const { return on_ ? hintMask_ : 0; }
@@ -88,6 +91,7 @@ class Trainer {
     std::string warning_;
     // The judgement of the last draw, shown while its cards stay on show.
     std::string verdict_;
+    std::optional<Question> judged_;
     // A one-off answer, shown until the machine changes.
     std::string note_;
     std::optional<Readings> noteAt_;

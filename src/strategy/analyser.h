@@ -44,6 +44,10 @@ int pickerCard(int row, int column);
 // A card's label on the grid ("A", "10", "Q", "Joker") and its row's ("Hearts", "Joker").
 std::string pickerLabel(int code);
 std::string pickerRowName(int row);
+// What the analyser's parts are called, on screen and aloud.
+inline constexpr const char* kPickerName = "Cards";
+inline constexpr const char* kStakeName = "Stake";
+inline constexpr const char* kWhyName = "Why";
 // The stakes offered: the ladder's, as "0,20 €".
 std::string stakeText(int index);
 int stakeCount();
