@@ -10,6 +10,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "window/analyser_dialog.h"
+
 namespace vilkara::qt {
 
 namespace {
@@ -82,6 +84,7 @@ void TrainerMenu::run(const MenuItem& item) {
     refresh();
     if (midend_.trainerOn() && !builder_.joinable() && !tables_) buildTables();
     if (outcome.lines) showLines(QString::fromStdString(outcome.title), *outcome.lines);
+    if (outcome.analyser) showAnalyser(QString::fromStdString(outcome.title), *outcome.analyser);
 }
 
 // The marks and which commands can be chosen, as the midend has them.
@@ -102,6 +105,8 @@ void TrainerMenu::buildTables() {
             [this] {
                 builder_.join();
                 act_([this] { midend_.setTables(tables_.get()); });
+                if (auto* analyser = dynamic_cast<AnalyserDialog*>(dialog_.data()))
+                    analyser->setTables(tables_.get());
             },
             Qt::QueuedConnection);
     });
@@ -149,6 +154,16 @@ void TrainerMenu::showLines(const QString& title, const std::vector<std::string>
     dialog->open();
     // The text first: a screen reader reads it, the arrows scroll it, Escape closes.
     text->setFocus(Qt::OtherFocusReason);
+}
+
+void TrainerMenu::showAnalyser(const QString& title, const AnalyserStart& start) {
+    if (dialog_) dialog_->close();
+    auto* dialog =
+        new AnalyserDialog(window_, title, start, midend_.trainerReady() ? tables_.get() : nullptr);
+    dialog_ = dialog;
+    // Modal to the window, as the trainer's other dialogs; the keyboard starts on the cards.
+    dialog->open();
+    dialog->focusPicker();
 }
 
 }  // namespace vilkara::qt

@@ -39,13 +39,14 @@ class TrainerMenu final : public QObject {
     QAction* action(const char* name) const;
     // Frames these card pictures, the midend's hint.
     void markCards(const std::vector<ControlId>& pictures);
-    // The dialog on show, if any: top holds, record or strategy table.
+    // The dialog on show, if any: top holds, record, strategy table or the hand analyser.
     QDialog* dialog() const { return dialog_; }
 
   private:
     void run(const MenuItem& item);
     void refresh();
     void showLines(const QString& title, const std::vector<std::string>& lines);
+    void showAnalyser(const QString& title, const AnalyserStart& start);
     void buildTables();
 
     QWidget* window_;
