@@ -115,7 +115,8 @@ json viewJson(const vilkara::ControlChange& change) {
 // The page carries the core's menus as the build wrote them (vk_menus) and hands a command back
 // as its description: what it does, where its mark is read and whether it needs the trainer.
 std::optional<vilkara::MenuItem> describedItem(int command, int check, int needsTrainer) {
-    if (command < 0 || command > static_cast<int>(vilkara::MenuCommand::Help)) return std::nullopt;
+    if (command < 0 || command > static_cast<int>(vilkara::MenuCommand::Analyse))
+        return std::nullopt;
     if (check < 0 || check > static_cast<int>(vilkara::MenuCheck::WarnOn)) return std::nullopt;
     vilkara::MenuItem item;
     item.command = static_cast<vilkara::MenuCommand>(command);
@@ -259,14 +260,18 @@ EMSCRIPTEN_KEEPALIVE int vk_money_in_machine() {
 // ---- The trainer. Its tables are built in the page's worker (strategy_worker.cpp); the midend
 // asks for each deal's worth through vk_changes' "advice" and takes the worker's answer here.
 
-// Runs a command of the Trainer menu: {"trainer": whether it is on now, and "lines" for a list to
-// show under the command's caption}.
+// Runs a command of the Trainer menu: {"trainer": whether it is on now, "lines" for a list to
+// show under the command's caption, and "analyser": {"cards", "stake"} for the hand analyser to
+// start from}.
 EMSCRIPTEN_KEEPALIVE const char* vk_menu(int command, int check, int needsTrainer) {
     const auto item = describedItem(command, check, needsTrainer);
     if (!item) return hand(nullptr);
     const vilkara::MenuOutcome outcome = vilkara::runMenuItem(midend(), *item);
     json out = {{"trainer", midend().trainerOn()}};
     if (outcome.lines) out["lines"] = *outcome.lines;
+    if (outcome.analyser)
+        out["analyser"] = {{"cards", outcome.analyser->cards},
+                           {"stake", outcome.analyser->stake.units}};
     return hand(out);
 }
 

@@ -1,12 +1,73 @@
 // The trainer's worker: builds the strategy tables once, then answers one deal at a time with
-// the worth of its every hold, as JSON text for the main module to read.
+// the worth of its every hold, as JSON text for the main module to read, and plays the hand
+// analyser's moves, answering each with all the analyser shows.
 import createStrategy from './strategy.js';
+
+// Messages that come while the tables are built wait for them, in order.
+const waiting = [];
+let answer = null;
+onmessage = (e) => (answer ? answer(e) : waiting.push(e));
 
 const m = await createStrategy();
 m._vk_build();
-onmessage = (e) => {
+const text = (pointer) => m.UTF8ToString(pointer);
+
+// The grid of the pack and the stakes, as the analyser names them; they never change.
+function fixedWords() {
+  const rows = [];
+  for (let row = 0; text(m._vk_picker_row(row)) !== ''; ++row) {
+    const cards = [];
+    for (let column = 0, code; (code = m._vk_picker_card(row, column)) !== 0; ++column) {
+      cards.push({ code, label: text(m._vk_picker_label(code)) });
+    }
+    rows.push({ name: text(m._vk_picker_row(row)), cards });
+  }
+  const stakes = [];
+  for (let i = 0; text(m._vk_stake_text(i)) !== ''; ++i) stakes.push(text(m._vk_stake_text(i)));
+  const [cards, stake, why] = [0, 1, 2].map((k) => text(m._vk_analyser_word(k)));
+  return { rows, stakes, words: { cards, stake, why } };
+}
+
+function analyserMove({ move, cards, stake, code, index, place }) {
+  switch (move) {
+    case 'start': {
+      const five = [0, 1, 2, 3, 4].map((k) => cards[k] ?? 0);
+      return text(m._vk_analyser_start(...five, stake));
+    }
+    case 'toggle': return text(m._vk_analyser_toggle(code));
+    case 'stake': return text(m._vk_analyser_stake(index));
+    case 'choose': return text(m._vk_analyser_choose(place));
+    default: return '';
+  }
+}
+
+function analyserView(said, move) {
+  const picked = [];
+  const names = [];
+  for (let code = 1; code <= 53; ++code) {
+    picked[code] = m._vk_analyser_picked(code) === 1;
+    names[code] = text(m._vk_analyser_name(code));
+  }
+  return {
+    said, picked, names,
+    stake: m._vk_analyser_stake_index(),
+    chosen: m._vk_analyser_chosen(),
+    heading: text(m._vk_analyser_heading()),
+    ranked: text(m._vk_analyser_ranked()),
+    why: text(m._vk_analyser_why()),
+    ...(move === 'start' ? fixedWords() : {}),
+  };
+}
+
+answer = (e) => {
+  if (e.data.analyser) {
+    const said = analyserMove(e.data.analyser);
+    postMessage({ analyser: analyserView(said, e.data.analyser.move) });
+    return;
+  }
   const { deal, kept, stake } = e.data;
-  const answer = m.UTF8ToString(m._vk_evaluate(...deal, ...kept, stake));
-  postMessage({ question: e.data, answer });
+  const result = text(m._vk_evaluate(...deal, ...kept, stake));
+  postMessage({ question: e.data, answer: result });
 };
 postMessage({ ready: true });
+for (const e of waiting.splice(0)) answer(e);

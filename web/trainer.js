@@ -3,6 +3,7 @@
 // from there, the hint marked on the cards and the trainer's lists in a dialog.
 
 import { buildListedMenu, shortcutOf } from './menubar.js';
+import { drawPanel } from './panel.js';
 
 // `described` is the core's Trainer menu, as the build wrote it.
 export function wireTrainer({ machine, act, view, menuHolder, described }) {
@@ -39,7 +40,19 @@ export function wireTrainer({ machine, act, view, menuHolder, described }) {
       });
       if (outcome.trainer && !worker) startWorker();
       if (outcome.lines) show(described.items[index].caption, outcome.lines);
+      if (outcome.analyser) openAnalyser(described.items[index].caption, outcome.analyser);
     });
+  }
+
+  // The hand analyser's code is fetched the first time it opens (not part of the page's script);
+  // its moves are played in the worker, in the order they were made.
+  let analyser = null;
+  async function openAnalyser(caption, start) {
+    if (!analyser) {
+      const { createAnalyser } = await import(new URL('analyser.js', document.baseURI).href);
+      analyser ??= createAnalyser({ post: (move) => worker.postMessage({ analyser: move }), drawPanel });
+    }
+    analyser.open(caption, start);
   }
   items.forEach((element, index) => {
     element.addEventListener('click', () => {
@@ -52,6 +65,10 @@ export function wireTrainer({ machine, act, view, menuHolder, described }) {
   function startWorker() {
     worker = new Worker('strategy_worker.js', { type: 'module' });
     worker.onmessage = (e) => {
+      if (e.data.analyser) {
+        analyser?.answer(e.data.analyser);
+        return;
+      }
       if (e.data.ready) {
         act(() => machine.trainerReady());
         document.documentElement.dataset.trainerReady = '';
