@@ -124,19 +124,18 @@ export function createAnalyser({ post, drawPanel }) {
 
   stake.addEventListener('change', () => post({ move: 'stake', index: Number(stake.value) }));
 
-  let chosen = 1;
-  const choose = (place) => {
-    if (place >= 1 && place <= holds.children.length && place !== chosen) post({ move: 'choose', place });
-  };
+  // Moves along the list go to the worker as moves, not places: keys pressed before its answer
+  // to the last one still count from where that one left the choice.
   holds.addEventListener('keydown', (e) => {
-    const to = { ArrowDown: chosen + 1, ArrowUp: chosen - 1, Home: 1, End: holds.children.length }[e.key];
-    if (to === undefined || e.altKey || e.ctrlKey || e.metaKey) return;
+    const move = { ArrowDown: { by: 1 }, ArrowUp: { by: -1 }, Home: { place: 1 },
+      End: { place: holds.children.length } }[e.key];
+    if (!move || e.altKey || e.ctrlKey || e.metaKey) return;
     e.preventDefault();
-    choose(to);
+    post({ move: 'choose', ...move });
   });
   holds.addEventListener('click', (e) => {
     const option = e.target.closest('[role="option"]');
-    if (option) choose([...holds.children].indexOf(option) + 1);
+    if (option) post({ move: 'choose', place: [...holds.children].indexOf(option) + 1 });
   });
 
   let shownRanked = null;
@@ -158,9 +157,8 @@ export function createAnalyser({ post, drawPanel }) {
         item.setAttribute('role', 'option');
       });
     }
-    chosen = view.chosen;
-    [...holds.children].forEach((item, i) => item.setAttribute('aria-selected', String(i + 1 === chosen)));
-    const current = holds.children[chosen - 1];
+    [...holds.children].forEach((item, i) => item.setAttribute('aria-selected', String(i + 1 === view.chosen)));
+    const current = holds.children[view.chosen - 1];
     if (current) {
       holds.setAttribute('aria-activedescendant', current.id);
       current.scrollIntoView({ block: 'nearest' });
@@ -171,7 +169,8 @@ export function createAnalyser({ post, drawPanel }) {
       shownWhy = view.why;
       drawPanel(why, JSON.parse(view.why));
     }
-    $('analysersaid').textContent = view.said;
+    // A move that did nothing (the first or last hold already chosen) leaves the line as it was.
+    if (view.said) $('analysersaid').textContent = view.said;
     if (opening) {
       opening = false;
       // The first picked card, or the ace of hearts, holds the grid's place.

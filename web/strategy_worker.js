@@ -28,7 +28,7 @@ function fixedWords() {
   return { rows, stakes, words: { cards, stake, why } };
 }
 
-function analyserMove({ move, cards, stake, code, index, place }) {
+function analyserMove({ move, cards, stake, code, index, place, by }) {
   switch (move) {
     case 'start': {
       const five = [0, 1, 2, 3, 4].map((k) => cards[k] ?? 0);
@@ -36,7 +36,10 @@ function analyserMove({ move, cards, stake, code, index, place }) {
     }
     case 'toggle': return text(m._vk_analyser_toggle(code));
     case 'stake': return text(m._vk_analyser_stake(index));
-    case 'choose': return text(m._vk_analyser_choose(place));
+    case 'choose': {
+      const to = by === undefined ? place : m._vk_analyser_chosen() + by;
+      return text(m._vk_analyser_choose(to));
+    }
     default: return '';
   }
 }
