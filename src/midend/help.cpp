@@ -27,21 +27,30 @@ namespace {
 constexpr const char* kRulesKey = "F1";
 // The trainer's hint, a Trainer menu shortcut.
 constexpr const char* kHintKey = "H";
+// The key that moves the keyboard to the trainer's panel and back, in both front ends.
+constexpr const char* kPanelKey = "F6";
 
 // What the trainer's values mean, wherever the help speaks of them.
 std::string trainerValues() {
     return "Every value the trainer gives is the average a hold brings in the end, assuming the "
            "best doubling of every win (on this machine, doubling any win below the ceiling), "
-           "so a dealt full house is worth more than the pay table pays.";
+           "so a dealt full house is worth more than the pay table pays; with Values with "
+           "doubling unchecked they assume each win taken at once instead. Every value says "
+           "which.";
 }
 
 // The Trainer menu's commands, in its order.
 std::vector<std::string> trainerLines() {
     return {
         "The Trainer menu: Trainer on switches the trainer on and off; it says which. While it "
-        "is off the machine plays and speaks as without it.",
+        "is on, its words stand in a panel under the machine (" +
+            std::string(kPanelKey) +
+            " moves there and back), so the status line keeps to the game. While it is off "
+            "the machine plays and speaks as without it.",
         std::string("Hint (") + kHintKey +
-            "): outlines the best hold of the hand on show and says it with its value.",
+            "): outlines the best hold of the hand on show and says in the panel why: the dealt "
+            "cards with the hold outlined, the rows of the strategy tables it falls on, the next "
+            "best hold of another kind, and how the draws of each end, in words and bars.",
         "Top holds: the best holds of the hand on show, best first, each with its value.",
         "Analyse a hand: pick any five cards and a stake (arrow keys move over the cards, Space "
         "picks or unpicks one) to see every hold ranked with its value doubling well and taking "
@@ -52,9 +61,12 @@ std::vector<std::string> trainerLines() {
             " % of the stake waits; Deal again draws it anyway.",
         "Record: the hands drawn with the trainer on, how many were played best, the value "
         "given up and the costliest draws.",
-        "Strategy table: the holds in the order the best doubling ranks them.",
-        "After each draw the status line says whether the hold was best, and with a win waiting "
-        "what doubling well adds.",
+        "Values with doubling: checked, values assume the best doubling; unchecked, each win "
+        "taken at once.",
+        "Strategy table: the beginner's table and the full one, in the order the values rank "
+        "the holds.",
+        "After each draw the panel says whether the hold was best, shows the best hold beside "
+        "yours and why, and with a win waiting what doubling well adds.",
         trainerValues(),
     };
 }
@@ -423,6 +435,9 @@ std::vector<KeyHelp> keyList() {
                         "); Right moves on to the Trainer menu, then the Help menu",
                     {}});
     keys.push_back({{kHintKey}, "Hint: marks the best hold and says it (with the trainer on)", {}});
+    keys.push_back({{kPanelKey},
+                    "Moves to the trainer's panel, where Up and Down read its lines, and back",
+                    {}});
     keys.push_back({{"Tab", "Shift+Tab"}, "move between the usable buttons", {}});
     keys.push_back({{"Space", "Enter"}, "press the button that has the focus", {}});
     keys.push_back({{"Escape"}, "close a menu or this help", {}});

@@ -60,6 +60,8 @@ std::vector<Menu> build() {
     hint.shortcut = std::string(1, 'H');
     MenuItem warn = trainer("trainerWarn", "&Warn before a costly draw", MenuCommand::Warn);
     warn.check = MenuCheck::WarnOn;
+    MenuItem values = trainer("trainerValues", "Values with &doubling", MenuCommand::Values);
+    values.check = MenuCheck::DoublingOn;
     MenuItem table = trainer("trainerTable", "&Strategy table", MenuCommand::StrategyTable);
     table.needsTrainer = false;
     table.separatorBefore = true;
@@ -68,6 +70,7 @@ std::vector<Menu> build() {
                    trainer("trainerTop", "&Top holds", MenuCommand::TopHolds),
                    trainer("trainerAnalyse", "&Analyse a hand", MenuCommand::Analyse),
                    warn,
+                   values,
                    trainer("trainerRecord", "&Record", MenuCommand::Record),
                    table};
 
@@ -107,6 +110,8 @@ bool menuItemChecked(const Midend& midend, const MenuItem& item) {
             return midend.trainerOn();
         case MenuCheck::WarnOn:
             return midend.warnOn();
+        case MenuCheck::DoublingOn:
+            return midend.trainerPolicy() == strategy::Policy::Double;
     }
     return false;
 }
@@ -152,6 +157,11 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
         case MenuCommand::Warn:
             midend.setWarn(!midend.warnOn());
             break;
+        case MenuCommand::Values:
+            midend.setTrainerPolicy(midend.trainerPolicy() == strategy::Policy::Double
+                                        ? strategy::Policy::Collect
+                                        : strategy::Policy::Double);
+            break;
         case MenuCommand::TopHolds:
             out.title = title;
             out.lines = listed("The best holds of the hand on show, best first:",
@@ -164,7 +174,7 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
         case MenuCommand::StrategyTable:
             out.title = title;
             out.lines = listed("The strategy tables of this machine, which hold to keep:",
-                               strategy::strategyTableLines(Trainer::kPolicy));
+                               strategy::strategyTableLines(midend.trainerPolicy()));
             break;
         case MenuCommand::Help:
             out.help = item.topic;

@@ -23,6 +23,7 @@ enum class MenuCommand : std::uint8_t {
     Hint,
     TopHolds,
     Warn,
+    Values,  // values with the best doubling, or taking each win at once
     Record,
     StrategyTable,
     Help,     // opens a help page
@@ -30,7 +31,7 @@ enum class MenuCommand : std::uint8_t {
 };
 
 // Where a checkable command's mark is read from.
-enum class MenuCheck : std::uint8_t { None, TrainerOn, WarnOn };
+enum class MenuCheck : std::uint8_t { None, TrainerOn, WarnOn, DoublingOn };
 
 struct MenuItem {
     std::string id;        // the widget's object name, the element's id

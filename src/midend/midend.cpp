@@ -139,6 +139,7 @@ void Midend::settle(const Readings& before) {
     applyFocusRule();
     trainer_.observe(before, readings_);
     status_ = trainer_.amend(statusLine(shown(), readings_, record_), readings_);
+    panel_ = trainer_.panel(readings_);
 }
 
 // ---- The trainer ---------------------------------------------------------------------------
@@ -153,8 +154,8 @@ void Midend::setAnswering() {
     settle(readings_);
 }
 
-void Midend::answer(const Trainer::Question& q, const strategy::DealWorth& worth) {
-    trainer_.provide(q, worth);
+void Midend::answer(const Trainer::Question& q, const strategy::HandAnalysis& analysis) {
+    trainer_.provide(q, analysis);
     settle(readings_);
 }
 
@@ -165,6 +166,11 @@ void Midend::setTrainer(bool on) {
 
 void Midend::setWarn(bool warn) {
     trainer_.setWarn(warn);
+    settle(readings_);
+}
+
+void Midend::setTrainerPolicy(strategy::Policy policy) {
+    trainer_.setPolicy(policy);
     settle(readings_);
 }
 
@@ -276,6 +282,10 @@ Changes Midend::changes() {
     const std::optional<Trainer::Question> wanted = trainer_.wanted(shown(), readings_);
     if (wanted && wanted != reportedWanted_) out.adviceWanted = wanted;
     reportedWanted_ = wanted;
+    if (!reported_ || panel_ != reportedPanel_) {
+        out.panelChanged = true;
+        out.panel = reportedPanel_ = panel_;
+    }
     out.exitRequested = game_.exitRequested;
     reported_ = true;
     return out;

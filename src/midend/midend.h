@@ -71,6 +71,9 @@ struct Changes {
     // A trainer whose tables live elsewhere asks for the worth of the hand on show; the front end
     // answers with Midend::answer before it hands in more input. Given once per question.
     std::optional<Trainer::Question> adviceWanted;
+    // The trainer's panel, given when it changes (empty: the trainer is off, the panel hidden).
+    bool panelChanged = false;
+    strategy::Panel panel;
 };
 
 // Keys that belong to the machine besides the access keys.
@@ -130,14 +133,19 @@ class Midend {
     // The tables are built elsewhere and ready: each deal's worth comes as Changes::adviceWanted
     // and its answer.
     void setAnswering();
-    void answer(const Trainer::Question& q, const strategy::DealWorth& worth);
+    void answer(const Trainer::Question& q, const strategy::HandAnalysis& analysis);
     bool trainerReady() const { return trainer_.ready(); }
     bool trainerOn() const { return trainer_.on(); }
     void setTrainer(bool on);
     bool warnOn() const { return trainer_.warn(); }
     // Whether a draw that gives up much asks for a second press of Deal.
     void setWarn(bool warn);
-    // Marks the best hold of the hand on show and says it in the status line; returns the
+    // The values the trainer states: with the best doubling, or taking each win at once.
+    strategy::Policy trainerPolicy() const { return trainer_.policy(); }
+    void setTrainerPolicy(strategy::Policy policy);
+    // The trainer's words about the hand on show, newest first; empty while it is off.
+    const strategy::Panel& panel() const { return panel_; }
+    // Marks the best hold of the hand on show and says it and why in the panel; returns the
     // sentence.
     std::string hint();
     // The `n` best holds of the hand on show, best first, as lines of text.
@@ -188,6 +196,7 @@ class Midend {
     std::optional<ControlId> place_;
     std::string status_;
     Trainer trainer_;
+    strategy::Panel panel_;
 
     // As last reported by changes().
     bool reported_ = false;
@@ -196,6 +205,7 @@ class Midend {
     std::string reportedStatus_;
     int reportedHint_ = 0;
     std::optional<Trainer::Question> reportedWanted_;
+    strategy::Panel reportedPanel_;
 };
 
 }  // namespace vilkara

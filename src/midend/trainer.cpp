@@ -6,6 +6,7 @@
 
 #include "cards/card.h"
 #include "midend/status.h"
+#include "strategy/advice.h"
 #include "strategy/amount_text.h"
 #include "strategy/chart.h"
 
@@ -17,9 +18,15 @@ using strategy::Fraction;
 
 constexpr const char* kGettingReady = "The trainer is still getting ready";
 constexpr std::size_t kMistakesKept = 3;
-// Every value the trainer states counts each win as doubled as well as it can be, which is why a
-// dealt full house is worth more than the pay table says.
-constexpr const char* kDoubling = "doubling well";
+
+const char* valuesAssumeWords(strategy::Policy policy) {
+    return strategy::valuesAssume(policy);
+}
+
+// What the values assume, said when the trainer or the values are switched.
+const char* policyWords(strategy::Policy policy) {
+    return policy == strategy::Policy::Double ? "the best doubling" : "each win taken at once";
+}
 
 std::string euros(long double cents) {
     return euroText(Currency::cents(static_cast<std::int64_t>(std::llround(cents))));
@@ -54,67 +61,9 @@ int heldMask(const Readings& r) {
     return mask;
 }
 
-std::string dealText(const strategy::Deal& deal) {
-    std::string said;
-    for (const int code : deal) {
-        if (!said.empty()) said += ", ";
-        said += cardNameInSentence(code);
-    }
-    return said;
-}
-
-std::string listed(const std::vector<std::string>& names) {
-    std::string said;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) said += i + 1 == names.size() ? " and " : ", ";
-        said += names[i];
-    }
-    return said;
-}
-
-// The held cards in seat order; cards of one suit name it once ("the nine, ten and jack of
-// clubs"), which keeps a long hint within the status line.
-std::string heldCards(const strategy::Deal& deal, int mask) {
-    std::vector<int> cards;
-    bool joker = false;
-    for (int p = 0; p < 5; ++p) {
-        if (!(mask & (1 << p))) continue;
-        if (deal[p] == kJoker) {
-            joker = true;
-        } else {
-            cards.push_back(deal[p]);
-        }
-    }
-    const bool oneSuit =
-        cards.size() >= 2 && std::all_of(cards.begin(), cards.end(), [&](int code) {
-            return cardSuit(code) == cardSuit(cards.front());
-        });
-    if (!oneSuit) {
-        std::vector<std::string> names;
-        for (int p = 0; p < 5; ++p) {
-            if (mask & (1 << p)) names.push_back("the " + cardNameInSentence(deal[p]));
-        }
-        return listed(names);
-    }
-    std::vector<std::string> ranks;
-    std::string suit;
-    for (const int code : cards) {
-        const std::string name = cardNameInSentence(code);
-        const std::size_t of = name.find(" of ");
-        ranks.push_back(name.substr(0, of));
-        suit = name.substr(of);
-    }
-    const std::string same = "the " + listed(ranks) + suit;
-    return joker ? "the joker and " + same : same;
-}
-
-// "the queen of hearts and the queen of spades (a pair)", "nothing, draw five new".
-std::string holdText(const strategy::Deal& deal, int mask) {
-    if (mask == 0) return "nothing, draw five new";
-    if (mask == strategy::kHolds - 1) return "all five cards";
-    return heldCards(deal, mask) + " (" + strategy::patternName(strategy::holdPattern(deal, mask)) +
-           ")";
-}
+using strategy::dealText;
+using strategy::holdText;
+using strategy::textRow;
 
 // The clock ticking on leaves a note standing; anything the player or the machine does clears it.
 bool sameHand(const Readings& a, const Readings& b) {
@@ -134,26 +83,44 @@ std::string withClause(std::string said, const std::string& clause) {
 void Trainer::setOn(bool on) {
     const bool switched = on != on_;
     on_ = on;
+    forgetAdvice();
+    verdict_.clear();
+    judged_.reset();
+    forgetNote();
+    // Said in the status line, as the answer to a menu command is, so the player and a screen
+    // reader hear that the switch took (the panel goes with the trainer); it stands from the
+    // moment the machine is next observed.
+    if (switched) {
+        note_ = on ? std::string("Trainer on: values assume ") + policyWords(policy_) + ", H hints"
+                   : "Trainer off";
+        noteInStatus_ = true;
+    }
+}
+
+void Trainer::setPolicy(strategy::Policy policy) {
+    if (policy == policy_) return;
+    policy_ = policy;
+    // Advice stated in the other values would now contradict the next: it goes, and the switch
+    // is said.
+    forgetAdvice();
+    verdict_.clear();
+    judged_.reset();
+    forgetNote();
+    if (on_) {
+        note_ = std::string("Values now assume ") + policyWords(policy_);
+        noteInStatus_ = false;
+    }
+}
+
+void Trainer::forgetAdvice() {
     hintMask_ = 0;
     hintText_.clear();
     warnedMask_.reset();
     warning_.clear();
-    verdict_.clear();
-    note_.clear();
-    noteAt_.reset();
-    // Said as an answer is, so the player and a screen reader hear that the switch took; it
-    // stands from the moment the machine is next observed.
-    if (switched)
-        note_ = on ? "Trainer on: values assume the best doubling, H hints" : "Trainer off";
 }
 
 void Trainer::observe(const Readings& before, const Readings& now) {
-    if (before.phase == Phase::Locking && now.phase != Phase::Locking) {
-        hintMask_ = 0;
-        hintText_.clear();
-        warnedMask_.reset();
-        warning_.clear();
-    }
+    if (before.phase == Phase::Locking && now.phase != Phase::Locking) forgetAdvice();
     // A warning stands for the hold it was about: Deal again means at once, with that hold.
     if (before.held != now.held) {
         warnedMask_.reset();
@@ -163,21 +130,21 @@ void Trainer::observe(const Readings& before, const Readings& now) {
     if (now.phase == Phase::Locking || now.phase == Phase::CallWaiting ||
         now.phase == Phase::NoGame || now.phase == Phase::GameOver || now.cardsOnShow == 0) {
         verdict_.clear();
+        judged_.reset();
     }
     if (!note_.empty() && !noteAt_) noteAt_ = now;
-    if (noteAt_ && !sameHand(*noteAt_, now)) {
-        note_.clear();
-        noteAt_.reset();
-    }
+    if (noteAt_ && !sameHand(*noteAt_, now)) forgetNote();
 }
 
 void Trainer::say(std::string note, const Readings& r) {
     note_ = std::move(note);
+    noteInStatus_ = false;
     noteAt_ = r;
 }
 
 void Trainer::forgetNote() {
     note_.clear();
+    noteInStatus_ = false;
     noteAt_.reset();
 }
 
@@ -196,19 +163,19 @@ Trainer::Question Trainer::questionOf(const Shown& m, const Readings& r) {
     return q;
 }
 
-const strategy::DealWorth* Trainer::worth(const Shown& m, const Readings& r) {
+const strategy::HandAnalysis* Trainer::analysis(const Shown& m, const Readings& r) {
     if (!ready() || r.phase != Phase::Locking) return nullptr;
     const Question q = questionOf(m, r);
     if (key_ != q && tables_) {
         key_ = q;
-        worth_.reset();
+        analysis_.reset();
         try {
-            worth_ = strategy::evaluate(*tables_, q.deal, r.bet, q.kept);
+            analysis_ = strategy::analyseHand(*tables_, q.deal, r.bet, q.kept);
         } catch (const std::invalid_argument&) {
             // Not a hand the engine knows (no cards yet, a stake off the ladder): no advice.
         }
     }
-    return key_ == q && worth_ ? &*worth_ : nullptr;
+    return key_ == q && analysis_ ? &*analysis_ : nullptr;
 }
 
 std::optional<Trainer::Question> Trainer::wanted(const Shown& m, const Readings& r) const {
@@ -218,20 +185,21 @@ std::optional<Trainer::Question> Trainer::wanted(const Shown& m, const Readings&
     return q;
 }
 
-void Trainer::provide(const Question& q, const strategy::DealWorth& worth) {
+void Trainer::provide(const Question& q, const strategy::HandAnalysis& analysis) {
     key_ = q;
-    worth_ = worth;
+    analysis_ = analysis;
     if (note_ == kGettingReady) forgetNote();
 }
 
 bool Trainer::holdBackDraw(const Shown& m, const Readings& r) {
     if (!on_) return false;
-    const strategy::DealWorth* w = worth(m, r);
-    if (!w) return false;
+    const strategy::HandAnalysis* analysed = analysis(m, r);
+    if (!analysed) return false;
+    const strategy::DealWorth* w = &analysed->worth;
     const int held = heldMask(r);
-    const int best = w->best(kPolicy);
-    const Fraction& bestWorth = w->holds[best].worth(kPolicy);
-    const Fraction& heldWorth = w->holds[held].worth(kPolicy);
+    const int best = w->best(policy_);
+    const Fraction& bestWorth = w->holds[best].worth(policy_);
+    const Fraction& heldWorth = w->holds[held].worth(policy_);
     // Judged on the amounts as shown, so the warning and the texts it states agree.
     const strategy::CostWarning judged = strategy::judgeCost(
         heldWorth, bestWorth, w->stakeCents, kWarnPercent, strategy::AmountUnit::Euros);
@@ -246,15 +214,15 @@ bool Trainer::holdBackDraw(const Shown& m, const Readings& r) {
     }
 
     ++hands_;
-    judged_ = questionOf(m, r);
+    judged_ = Judged{*analysed, held};
     if (shown.tie) {
         ++playedBest_;
-        verdict_ = "Best hold, worth " + shown.best + " " + kDoubling;
+        verdict_ = "Best hold, worth " + shown.best + " " + valuesAssumeWords(policy_);
     } else {
         const long double cost = minus(bestWorth, heldWorth);
         givenUpCents_ += cost;
         verdict_ = "Your hold " + shown.held + ", best " + shown.best + ": " + shown.givenUp +
-                   " given up (" + kDoubling + ")";
+                   " given up (" + valuesAssumeWords(policy_) + ")";
         costliest_.push_back({w->deal, held, best, cost});
         std::stable_sort(costliest_.begin(), costliest_.end(),
                          [](const Mistake& a, const Mistake& b) { return a.cents > b.cents; });
@@ -269,15 +237,17 @@ std::string Trainer::hint(const Shown& m, const Readings& r) {
         say("A hint comes once the cards are dealt", r);
         return note_;
     }
-    const strategy::DealWorth* w = worth(m, r);
-    if (!w) {
+    const strategy::HandAnalysis* a = analysis(m, r);
+    if (!a) {
         say(kGettingReady, r);
         return note_;
     }
-    hintMask_ = w->best(kPolicy);
-    hintText_ = "Best hold: " + holdText(w->deal, hintMask_) + ", worth " +
-                amount(w->holds[hintMask_].worth(kPolicy), w->stakeCents) + " " + kDoubling;
-    // The hint is what was asked for: it takes the place of a warning or a note in the sentence
+    const strategy::DealWorth& w = a->worth;
+    hintMask_ = w.best(policy_);
+    hintText_ = "Best hold: " + holdText(w.deal, hintMask_) + ", worth " +
+                amount(w.holds[hintMask_].worth(policy_), w.stakeCents) + " " +
+                valuesAssumeWords(policy_);
+    // The hint is what was asked for: it takes the place of a warning or a note in the panel
     // (Deal again still draws the warned hold).
     warning_.clear();
     forgetNote();
@@ -286,15 +256,16 @@ std::string Trainer::hint(const Shown& m, const Readings& r) {
 
 std::vector<std::string> Trainer::topHolds(const Shown& m, const Readings& r, int n) {
     if (r.phase != Phase::Locking) return {"The holds are listed once the cards are dealt"};
-    const strategy::DealWorth* w = worth(m, r);
-    if (!w) return {kGettingReady};
+    const strategy::HandAnalysis* a = analysis(m, r);
+    if (!a) return {kGettingReady};
+    const strategy::DealWorth* w = &a->worth;
     const int held = heldMask(r);
-    const auto& order = w->order(kPolicy);
+    const auto& order = w->order(policy_);
     const int shownCount = std::min(n, strategy::kHolds);
     // Told apart as far as they differ, so equal texts mean equal values.
     std::vector<Fraction> values;
     for (int i = 0; i < shownCount; ++i) {
-        values.push_back(w->holds[order[static_cast<std::size_t>(i)]].worth(kPolicy));
+        values.push_back(w->holds[order[static_cast<std::size_t>(i)]].worth(policy_));
     }
     const strategy::AmountStyle style =
         strategy::rankingStyle(values, strategy::AmountUnit::Euros, w->stakeCents);
@@ -303,11 +274,19 @@ std::vector<std::string> Trainer::topHolds(const Shown& m, const Readings& r, in
         const int mask = order[static_cast<std::size_t>(i)];
         std::string line = std::to_string(i + 1) + ". " + holdText(w->deal, mask) + ": " +
                            strategy::amountText(values[static_cast<std::size_t>(i)], style);
-        if (i == 0) line += std::string(" ") + kDoubling;
+        if (i == 0) line += std::string(" ") + valuesAssumeWords(policy_);
         if (mask == held) line += " (your hold)";
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::optional<Trainer::Question> Trainer::judged() const {
+    if (verdict_.empty() || !judged_) return std::nullopt;
+    Question q;
+    q.deal = judged_->analysis.worth.deal;
+    q.stake = Currency::cents(judged_->analysis.worth.stakeCents).units;
+    return q;
 }
 
 std::vector<std::string> Trainer::record() const {
@@ -328,25 +307,49 @@ std::vector<std::string> Trainer::record() const {
     return lines;
 }
 
-std::string Trainer::amend(std::string status, const Readings& r) const {
-    // Off, the only clause is the one saying it was switched off.
-    if (!note_.empty()) return withClause(std::move(status), note_);
-    if (!on_) return status;
+std::string Trainer::amend(std::string status, const Readings&) const {
+    // The status line keeps to the game; the trainer's words are in its panel. Only its switch
+    // is said there, since switching off takes the panel away.
+    if (noteInStatus_) return withClause(std::move(status), note_);
+    return status;
+}
+
+strategy::Panel Trainer::panel(const Readings& r) const {
+    if (!on_) return {};
+    strategy::Panel rows;
+    if (!note_.empty() && !noteInStatus_) rows.push_back(textRow(note_));
     if (r.phase == Phase::Locking) {
-        if (warnedMask_ && *warnedMask_ == heldMask(r) && !warning_.empty()) return warning_;
-        return withClause(std::move(status), hintText_);
+        if (warnedMask_ && *warnedMask_ == heldMask(r) && !warning_.empty() && analysis_) {
+            rows.push_back(textRow(warning_));
+            const strategy::Panel why = strategy::whyRows(*analysis_, *warnedMask_, policy_);
+            rows.insert(rows.end(), why.begin(), why.end());
+        } else if (!hintText_.empty() && analysis_) {
+            rows.push_back(textRow(hintText_));
+            const strategy::Panel why = strategy::whyRows(*analysis_, -1, policy_);
+            rows.insert(rows.end(), why.begin(), why.end());
+        } else if (rows.empty()) {
+            rows.push_back(textRow("H names the best hold and says why"));
+        }
+        return rows;
     }
-    status = withClause(std::move(status), verdict_);
+    if (!verdict_.empty()) rows.push_back(textRow(verdict_));
     if (r.phase == Phase::WinWaiting && r.winnings > Currency{}) {
         // Below the ceiling a right call is likelier than not, so doubling always gains; a win
         // that cannot gain is never offered, and nothing is said then.
         const strategy::DoubleAdvice advice = strategy::adviseDouble(r.winnings);
         if (advice.doubleIt) {
-            status = withClause(std::move(status),
-                                "Doubling well adds " + amount(advice.gain, stakeCentsOf(r)));
+            rows.push_back(textRow("Doubling well adds " + amount(advice.gain, stakeCentsOf(r))));
         }
     }
-    return status;
+    if (!verdict_.empty() && judged_) {
+        const strategy::Panel why = strategy::whyRows(judged_->analysis, judged_->held, policy_);
+        rows.insert(rows.end(), why.begin(), why.end());
+    }
+    if (rows.empty()) {
+        rows.push_back(textRow(
+            "The trainer judges each draw; H names the best hold once the cards are dealt"));
+    }
+    return rows;
 }
 
 }  // namespace vilkara

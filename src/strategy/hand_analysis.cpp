@@ -14,9 +14,7 @@ Fraction HoldAnalysis::chance(int category) const {
     return g == 0 ? Fraction{0, 1} : Fraction{n / g, draws / g};
 }
 
-namespace {
-
-HandAnalysis analysisOf(const HoldOutcomes& outcomes, const Deal& deal, Currency stake) {
+HandAnalysis analyseOutcomes(const HoldOutcomes& outcomes, const Deal& deal, Currency stake) {
     HandAnalysis a;
     a.worth = evaluate(outcomes, deal, stake);
     const bool joker = std::find(deal.begin(), deal.end(), kJoker) != deal.end();
@@ -41,15 +39,13 @@ HandAnalysis analysisOf(const HoldOutcomes& outcomes, const Deal& deal, Currency
     return a;
 }
 
-}  // namespace
-
 HandAnalysis analyseHand(const DrawTables& tables, const Deal& deal, Currency stake) {
-    return analysisOf(tables.holdOutcomes(deal), deal, stake);
+    return analyseOutcomes(tables.holdOutcomes(deal), deal, stake);
 }
 
 HandAnalysis analyseHand(const DrawTables& tables, const Deal& deal, Currency stake,
                          const Slots& slots) {
-    return analysisOf(tables.holdOutcomes(deal, slots), deal, stake);
+    return analyseOutcomes(tables.holdOutcomes(deal, slots), deal, stake);
 }
 
 }  // namespace vilkara::strategy

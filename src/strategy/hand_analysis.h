@@ -47,5 +47,8 @@ struct HandAnalysis {
 HandAnalysis analyseHand(const DrawTables& tables, const Deal& deal, Currency stake);
 HandAnalysis analyseHand(const DrawTables& tables, const Deal& deal, Currency stake,
                          const Slots& slots);
+// The same from the draws already counted (DrawTables::holdOutcomes), where the tables live
+// elsewhere (the page's worker).
+HandAnalysis analyseOutcomes(const HoldOutcomes& outcomes, const Deal& deal, Currency stake);
 
 }  // namespace vilkara::strategy

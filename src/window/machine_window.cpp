@@ -244,12 +244,14 @@ void MachineWindow::mirror() {
     placeFocus(focus_);
     if (changes.statusChanged) status_->say(QString::fromStdString(changes.status));
     if (changes.hintChanged && trainer_) trainer_->markCards(midend_.hintPictures());
+    if (changes.panelChanged && trainer_) trainer_->showPanel(changes.panel);
 }
 
-void MachineWindow::placeFocus(std::optional<ControlId> focus) {
+void MachineWindow::placeFocus(std::optional<ControlId> focus, bool fromPanel) {
     QWidget* now = QApplication::focusWidget();
     QWidget* client = centralWidget();
-    if (now && now != client && now->parentWidget() != client) return;  // a menu or a dialog
+    // A menu, a dialog or the trainer's panel keeps the keyboard until the player leaves it.
+    if (!fromPanel && now && now != client && now->parentWidget() != client) return;
     QWidget* wanted = focus ? widgets_[index(*focus)] : client;
     if (now == wanted) return;
     applying_ = true;
@@ -419,6 +421,17 @@ void MachineWindow::keyPressEvent(QKeyEvent* e) {
     // F10 opens the File menu, as on the desktop's other programs.
     if (e->key() == Qt::Key_F10 && modifiers == Qt::NoModifier) {
         if (!e->isAutoRepeat()) openFileMenu();
+        return;
+    }
+    // F6 moves between the machine and the trainer's panel, as between a program's panes.
+    if (e->key() == Qt::Key_F6 && modifiers == Qt::NoModifier) {
+        if (!e->isAutoRepeat() && trainer_) {
+            if (trainer_->panelHasFocus()) {
+                placeFocus(focus_, /*fromPanel=*/true);
+            } else {
+                trainer_->focusPanel();
+            }
+        }
         return;
     }
     if (const std::optional<Key> key = machineKey(e)) {

@@ -63,7 +63,7 @@ class MachineWindow final : public QMainWindow {
     void tick();
     void mirror();
     void apply(const ControlChange& change);
-    void placeFocus(std::optional<ControlId> focus);
+    void placeFocus(std::optional<ControlId> focus, bool fromPanel = false);
     void focusMoved(QWidget* now);
     // The key of an event as the machine names it: a letter or digit for an access key, with or
     // without Alt; 0 for any other key.

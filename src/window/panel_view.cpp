@@ -1,5 +1,6 @@
 #include "window/panel_view.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -90,6 +91,27 @@ PanelView::PanelView(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(5 * (kCard.width() + kCardGap), kCard.height() + 2 * kOutline));
+}
+
+void PanelView::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            QListWidget::keyPressEvent(e);
+            return;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A line has nothing to press; the machine's focused button must not take it.
+            e->accept();
+            return;
+        default:
+            e->ignore();
+    }
 }
 
 void PanelView::show(const strategy::Panel& panel) {

@@ -19,6 +19,11 @@ class PanelView final : public QListWidget {
     // The bars' colours, the best hold's first, for a legend beside the panel.
     static QColor barColour(std::size_t index);
 
+  protected:
+    // Up, Down and the page keys read the lines, and Space or Enter stay here; every other key
+    // goes on to the window (the machine's keys act from the panel as from anywhere in it).
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     strategy::Panel panel_;
 };

@@ -3,14 +3,20 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "window/analyser_dialog.h"
+#include "window/control_widgets.h"
+#include "window/panel_view.h"
 
 namespace vilkara::qt {
 
@@ -33,6 +39,21 @@ class HintFrame final : public QWidget {
         p.drawRect(rect().adjusted(2, 2, -2, -2));
     }
 };
+
+// The machine's window leaves no gap between the machine and the panel: the panel is not resized
+// by hand, so the dock's separator would only be a light band across the black.
+class NoDockSeparator final : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_DockWidgetSeparatorExtent) return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// The panel is as wide as the machine and this tall: its lines wrap and scroll within it, so no
+// sentence widens the window or is cut.
+constexpr int kPanelHeight = 210;
 
 }  // namespace
 
@@ -76,6 +97,71 @@ TrainerMenu::~TrainerMenu() {
 
 QAction* TrainerMenu::action(const char* name) const {
     return menu_->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void TrainerMenu::showPanel(const strategy::Panel& panel) {
+    if (!dock_) {
+        if (panel.empty()) return;
+        auto* window = static_cast<QMainWindow*>(window_);
+        auto* style = new NoDockSeparator;
+        style->setParent(window);
+        window->setStyle(style);
+        dock_ = new QDockWidget(window);
+        dock_->setObjectName(QStringLiteral("trainerPanel"));
+        dock_->setWindowTitle(QStringLiteral("Trainer"));
+        dock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        dock_->setTitleBarWidget(new QWidget(dock_));
+        auto* body = new QWidget(dock_);
+        body->setFixedHeight(kPanelHeight);
+        body->setAutoFillBackground(true);
+        QPalette colours = body->palette();
+        colours.setColor(QPalette::Window, QColor(24, 24, 24));
+        colours.setColor(QPalette::WindowText, QColor(220, 220, 220));
+        colours.setColor(QPalette::Base, QColor(24, 24, 24));
+        colours.setColor(QPalette::Text, QColor(220, 220, 220));
+        body->setPalette(colours);
+        auto* layout = new QVBoxLayout(body);
+        layout->setContentsMargins(6, 4, 6, 4);
+        layout->setSpacing(2);
+        headline_ = new StatusMessage(body);
+        headline_->setObjectName(QStringLiteral("trainerHeadline"));
+        headline_->setWordWrap(true);
+        QFont bold = headline_->font();
+        bold.setBold(true);
+        headline_->setFont(bold);
+        panel_ = new PanelView(body);
+        panel_->setObjectName(QStringLiteral("trainerRows"));
+        panel_->setFrameShape(QFrame::NoFrame);
+        layout->addWidget(headline_);
+        layout->addWidget(panel_, 1);
+        dock_->setWidget(body);
+        window->addDockWidget(Qt::BottomDockWidgetArea, dock_);
+    }
+    dock_->setVisible(!panel.empty());
+    if (panel.empty()) return;
+    // The newest words lead and are said as they change; the rest are read in the list (F6).
+    const QString headline = QString::fromStdString(panel.front().text);
+    headline_->say(headline);
+    panel_->setAccessibleName(QStringLiteral("Trainer: ") + headline);
+    panel_->show(strategy::Panel(panel.begin() + 1, panel.end()));
+}
+
+QStringList TrainerMenu::panelLines() const {
+    QStringList lines;
+    if (!dock_ || dock_->isHidden()) return lines;
+    lines << headline_->text();
+    for (int row = 0; row < panel_->count(); ++row) lines << panel_->item(row)->text();
+    return lines;
+}
+
+bool TrainerMenu::panelHasFocus() const {
+    return panel_ && panel_->hasFocus();
+}
+
+void TrainerMenu::focusPanel() {
+    if (!dock_ || !dock_->isVisible()) return;
+    panel_->setFocus(Qt::ShortcutFocusReason);
+    if (!panel_->currentItem() && panel_->count() > 0) panel_->setCurrentRow(0);
 }
 
 void TrainerMenu::run(const MenuItem& item) {

@@ -20,11 +20,15 @@
 
 class QAction;
 class QDialog;
+class QDockWidget;
 class QMenu;
 class QMenuBar;
 class QWidget;
 
 namespace vilkara::qt {
+
+class PanelView;
+class StatusMessage;
 
 class TrainerMenu final : public QObject {
   public:
@@ -42,6 +46,19 @@ class TrainerMenu final : public QObject {
     // The dialog on show, if any: top holds, record, strategy table or the hand analyser.
     QDialog* dialog() const { return dialog_; }
 
+    // The trainer's panel under the machine: shown with the trainer on, its newest words said as
+    // they change. `panel` empty hides it.
+    void showPanel(const strategy::Panel& panel);
+    // F6: the keyboard to the panel's lines, or back to the machine (returns false when there is
+    // no panel to move to or from).
+    bool panelHasFocus() const;
+    void focusPanel();
+    QDockWidget* panelDock() const { return dock_; }
+    PanelView* panelView() const { return panel_; }
+    StatusMessage* panelHeadline() const { return headline_; }
+    // The panel's lines as on screen, the headline first; none while it is hidden.
+    QStringList panelLines() const;
+
   private:
     void run(const MenuItem& item);
     void refresh();
@@ -57,6 +74,9 @@ class TrainerMenu final : public QObject {
     std::vector<std::pair<const MenuItem*, QAction*>> items_;
     std::array<QWidget*, 5> frames_{};
     QPointer<QDialog> dialog_;
+    QDockWidget* dock_ = nullptr;
+    StatusMessage* headline_ = nullptr;
+    PanelView* panel_ = nullptr;
 
     std::thread builder_;
     // Written by the builder thread; read on the window's thread once it has said it is done.

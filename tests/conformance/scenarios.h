@@ -26,6 +26,7 @@ struct Seen {
     std::int64_t credits = 0;  // ten-thousandths of a euro
     std::int64_t wallet = 0;
     std::map<std::string, std::string> spoken;  // every button and label with a name
+    std::vector<std::string> panel;             // the trainer panel's rows, as read
 
     nlohmann::json expectation(const Seen* before) const {
         nlohmann::json out = {
@@ -42,6 +43,8 @@ struct Seen {
             }
         }
         out["spoken"] = changed;
+        // Written only where the trainer is on, so the machine's own scenarios do not change.
+        if (!panel.empty()) out["panel"] = panel;
         return out;
     }
 };
@@ -55,6 +58,7 @@ inline Seen seenIn(Midend& midend) {
     s.held = r.held;
     s.credits = r.credits.units;
     s.wallet = r.wallet.units;
+    for (const strategy::PanelRow& row : midend.panel()) s.panel.push_back(row.text);
     for (const ControlId id : kAllControls) {
         const ControlKind kind = midend.control(id).kind;
         if (kind != ControlKind::Button && kind != ControlKind::Label) continue;
@@ -80,6 +84,11 @@ inline std::string difference(const nlohmann::json& expected, const Seen& seen,
     if (nlohmann::json(seen.held) != expected.at("held")) out << "held seats differ; ";
     if (seen.credits != expected.at("credits")) out << "credits " << seen.credits << "; ";
     if (seen.wallet != expected.at("wallet")) out << "wallet " << seen.wallet << "; ";
+    const nlohmann::json panel = expected.value("panel", nlohmann::json::array());
+    if (nlohmann::json(seen.panel) != panel) {
+        out << "panel " << nlohmann::json(seen.panel).dump() << ", expected " << panel.dump()
+            << "; ";
+    }
     for (const auto& [name, said] : spokenSoFar) {
         const auto it = seen.spoken.find(name);
         const std::string got = it == seen.spoken.end() ? std::string("(none)") : it->second;

@@ -161,7 +161,7 @@ TEST(Help, EveryKeyListedIsOneTheMachineAnswersTo) {
         }
     }
     const std::set<std::string> frontEndKeys = {
-        "F1", "F5", "F10", "Alt then Down", "Tab", "Shift+Tab", "Space", "Enter", "Escape"};
+        "F1", "F5", "F6", "F10", "Alt then Down", "Tab", "Shift+Tab", "Space", "Enter", "Escape"};
     std::multiset<ControlId> listedButtons;
     std::set<std::string> listedKeys;
     for (const KeyHelp& k : keyList()) {

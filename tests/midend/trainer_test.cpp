@@ -1,6 +1,7 @@
 // The trainer in the midend: its advice is the engine's, a costly draw waits for a second press,
 // the record counts what was drawn, and while it is off nothing differs from a machine without it.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -72,6 +73,23 @@ class Trainer : public Played {
         }
     }
     bool locking() { return mid().readings().phase == Phase::Locking; }
+    // The trainer's words, in its panel: the newest row, and every row.
+    std::string headline() {
+        return mid().panel().empty() ? std::string() : mid().panel().front().text;
+    }
+    std::string panelText() {
+        std::string all;
+        for (const st::PanelRow& row : mid().panel()) all += row.text + "\n";
+        return all;
+    }
+    bool panelHasRow(const std::string& text) {
+        return std::any_of(mid().panel().begin(), mid().panel().end(),
+                           [&](const st::PanelRow& row) { return row.text == text; });
+    }
+    // The status line keeps to the game while the trainer is on.
+    std::string machineSentence() {
+        return statusLine(Shown{g(), mid().form()}, mid().readings(), mid().events());
+    }
 };
 
 TEST_F(Trainer, HintMarksTheEnginesBestHoldAndSaysIt) {
@@ -88,7 +106,15 @@ TEST_F(Trainer, HintMarksTheEnginesBestHoldAndSaysIt) {
         said.starts_with("Best hold: the queen of hearts, the queen of diamonds and the "
                          "queen of clubs"))
         << said;
-    EXPECT_NE(mid().status().find(said), std::string::npos) << mid().status();
+    EXPECT_EQ(headline(), said);
+    EXPECT_EQ(mid().status(), machineSentence());
+    // Why: the dealt cards with the hold outlined, its table rows, how its draws end.
+    const st::Panel& panel = mid().panel();
+    ASSERT_GE(panel.size(), 4u);
+    EXPECT_EQ(panel[1].kind, st::PanelRow::Kind::Cards);
+    EXPECT_EQ(panel[1].marked, best);
+    EXPECT_TRUE(panel[2].text.starts_with("Best, three of a kind: row ")) << panel[2].text;
+    EXPECT_TRUE(panelHasRow("How the draws end, in per cent: the best hold and the next best"));
     // The mark goes with the hand.
     cards(kDraw);
     click(Id::cmdjako2);
@@ -100,21 +126,25 @@ TEST_F(Trainer, HintMarksTheEnginesBestHoldAndSaysIt) {
 TEST_F(Trainer, ACostlyDrawWaitsForASecondPressAndTheSecondDraws) {
     dealt(kThreeQueens);
     mid().setWarn(true);
-    const std::string before = mid().status();
+    const std::string before = headline();
     // Deal asked for by click, key and Space alike is held back once.
     for (const auto& press : std::initializer_list<std::function<bool()>>{
              [&] { return click(Id::cmdjako2); },
              [&] { return mid().accessKey('d'); },
          }) {
-        SCOPED_TRACE(mid().status());
+        SCOPED_TRACE(headline());
         ASSERT_TRUE(locking());
         press();
         EXPECT_TRUE(locking());
-        EXPECT_TRUE(mid().status().starts_with("This hold gives up ")) << mid().status();
-        EXPECT_TRUE(mid().status().ends_with(": Deal again to draw anyway"));
+        EXPECT_TRUE(headline().starts_with("This hold gives up ")) << headline();
+        EXPECT_TRUE(headline().ends_with(": Deal again to draw anyway"));
+        EXPECT_TRUE(panelText().find("Outlined, your hold: nothing, draw five new") !=
+                    std::string::npos)
+            << panelText();
+        EXPECT_EQ(mid().status(), machineSentence());
         // Changing the hold forgets the warning; the new hold is judged afresh.
         click(kLockButtons.number(5));
-        EXPECT_EQ(mid().status().find("gives up"), std::string::npos);
+        EXPECT_EQ(panelText().find("gives up"), std::string::npos);
         click(kLockButtons.number(5));
     }
     // Warned about this very hold: Deal again draws.
@@ -123,8 +153,8 @@ TEST_F(Trainer, ACostlyDrawWaitsForASecondPressAndTheSecondDraws) {
     cards(kDraw);
     click(Id::cmdjako2);
     EXPECT_FALSE(locking());
-    EXPECT_NE(mid().status().find("given up"), std::string::npos) << mid().status();
-    EXPECT_NE(before, mid().status());
+    EXPECT_NE(headline().find("given up"), std::string::npos) << headline();
+    EXPECT_NE(before, headline());
 }
 
 // A hint asked for while a warning stands is said in its place: outlined cards with the warning
@@ -133,12 +163,12 @@ TEST_F(Trainer, AHintAfterAWarningIsSaid) {
     dealt(kThreeQueens);
     mid().setWarn(true);
     click(Id::cmdjako2);  // nothing held: warned
-    ASSERT_TRUE(mid().status().starts_with("This hold gives up ")) << mid().status();
+    ASSERT_TRUE(headline().starts_with("This hold gives up ")) << headline();
     const std::string said = mid().hint();
-    EXPECT_TRUE(mid().status().ends_with(". " + said)) << mid().status();
+    EXPECT_EQ(headline(), said);
     drawFor(0);
     click(Id::cmdjako2);
-    EXPECT_FALSE(locking()) << mid().status();
+    EXPECT_FALSE(locking()) << headline();
 }
 
 // Switching the trainer is confirmed in the status line, and the confirmation stands while the
@@ -160,13 +190,18 @@ TEST_F(Trainer, SwitchingTheTrainerIsSaid) {
     mid().setTrainer(false);
     EXPECT_EQ(mid().status(), later + ". Trainer off");
 
-    // Turned on in a hand, then asked at once: the hint is said, not the confirmation.
+    // Turned on in a hand, then asked at once: the hint is said, and the confirmation goes.
     fresh();
     dealt(kThreeQueens, /*on=*/false);
     mid().setTrainer(true);
     ASSERT_TRUE(mid().status().ends_with(". Trainer on: values assume the best doubling, H hints"));
+    EXPECT_EQ(headline(), "H names the best hold and says why");
     const std::string hint = mid().hint();
-    EXPECT_TRUE(mid().status().ends_with(". " + hint)) << mid().status();
+    EXPECT_EQ(headline(), hint);
+    EXPECT_EQ(mid().status(), machineSentence());
+    // Off, the panel goes.
+    mid().setTrainer(false);
+    EXPECT_TRUE(mid().panel().empty());
 }
 
 TEST_F(Trainer, TheBestHoldDrawsAtOnceAndIsCalledBest) {
@@ -177,8 +212,13 @@ TEST_F(Trainer, TheBestHoldDrawsAtOnceAndIsCalledBest) {
     drawFor(best);
     click(Id::cmdjako2);
     EXPECT_FALSE(locking());
-    const std::string said = mid().status();
-    EXPECT_NE(said.find(". Best hold, worth "), std::string::npos) << said;
+    const std::string said = headline();
+    EXPECT_TRUE(said.starts_with("Best hold, worth ")) << said;
+    // One cards row: the player's hold is the best one.
+    EXPECT_EQ(std::count_if(
+                  mid().panel().begin(), mid().panel().end(),
+                  [](const st::PanelRow& row) { return row.kind == st::PanelRow::Kind::Cards; }),
+              1);
 }
 
 // Every win the machine offers for doubling is worth doubling (a right call is more likely than
@@ -189,12 +229,12 @@ TEST_F(Trainer, TheDoublingAdviceSaysWhatDoublingGains) {
     drawFor(0b111);
     click(Id::cmdjako2);
     ASSERT_EQ(mid().readings().winnings, Currency::cents(40));
-    EXPECT_TRUE(mid().status().ends_with(". Doubling well adds 0,179 €")) << mid().status();
+    EXPECT_TRUE(panelHasRow("Doubling well adds 0,179 €")) << panelText();
     doubleCard(20);  // the seven wins either call
     click(Id::cmdtuplaus);
     click(Id::cmdpieni);
     ASSERT_EQ(mid().readings().winnings, Currency::cents(80));
-    EXPECT_TRUE(mid().status().ends_with(". Doubling well adds 0,276 €")) << mid().status();
+    EXPECT_TRUE(panelHasRow("Doubling well adds 0,276 €")) << panelText();
 }
 
 // The warning's line is 5 % of the stake, one cent at 0.20, judged in the tenths of a cent the
@@ -227,8 +267,8 @@ TEST_F(Trainer, TheWarningsLineIsFivePercentOfTheStakeAsShown) {
         drawFor(k.hold);
         click(Id::cmdjako2);
         const bool warned = k.cents > 1.05;
-        EXPECT_EQ(locking(), warned) << mid().status();
-        const std::string& said = mid().status();
+        EXPECT_EQ(locking(), warned) << panelText();
+        const std::string said = headline();
         EXPECT_TRUE(warned ? said == k.said : said.find(k.said) != std::string::npos) << said;
     }
 }
@@ -245,9 +285,8 @@ TEST_F(Trainer, AHoldTiedWithTheBestIsBest) {
     cards({17});
     click(Id::cmdjako2);
     ASSERT_FALSE(locking());
-    EXPECT_TRUE(mid().status().ends_with(". Best hold, worth 0,112 € doubling well"))
-        << mid().status();
-    EXPECT_EQ(mid().status().find("given up"), std::string::npos) << mid().status();
+    EXPECT_EQ(headline(), "Best hold, worth 0,112 € doubling well");
+    EXPECT_EQ(panelText().find("given up"), std::string::npos) << panelText();
     const std::vector<std::string> lines = mid().record();
     ASSERT_EQ(lines.size(), 3u) << "no mistake listed";
     EXPECT_EQ(lines[1], "Played best: 1 of 1 (100 %)");
@@ -268,6 +307,15 @@ TEST_F(Trainer, TheHintIsTheBestWithDoubling) {
     EXPECT_EQ(said, "Best hold: the five of clubs (" +
                         st::patternName(st::holdPattern(w.deal, 0b00001)) +
                         "), worth 0,079 € doubling well");
+
+    // Switched to values taking each win, the trainer says so, and hints and ranks by them.
+    mid().setTrainerPolicy(st::Policy::Collect);
+    EXPECT_EQ(headline(), "Values now assume each win taken at once");
+    EXPECT_EQ(mid().changes().hint, 0) << "the old hint's mark goes";
+    const std::string collect = mid().hint();
+    EXPECT_EQ(mid().changes().hint, 0b00110);
+    EXPECT_TRUE(collect.ends_with(" taking each win")) << collect;
+    EXPECT_TRUE(mid().topHolds(1).front().ends_with(" taking each win"));
 }
 
 TEST_F(Trainer, RecordCountsHandsAndWhatWasGivenUp) {
@@ -391,7 +439,7 @@ TEST_F(Trainer, ShownAmountsAddUpAndTieOnlyWhenEqual) {
         lock(hold);
         drawFor(hold);
         click(Id::cmdjako2);
-        const std::string said = mid().status();
+        const std::string said = headline();
         const std::regex verdictRe(
             "Your hold (?:was worth )?([0-9]+),([0-9]+) €, (?:the )?best ([0-9]+),([0-9]+) €: "
             "([0-9]+),([0-9]+) € given up");
@@ -430,13 +478,14 @@ TEST_F(Trainer, OffChangesNothing) {
               statusLine(Shown{g(), mid().form()}, mid().readings(), mid().events()));
     EXPECT_FALSE(mid().changes().hintChanged);
     EXPECT_EQ(mid().record().size(), 1u);
+    EXPECT_TRUE(mid().panel().empty());
 }
 
 TEST_F(Trainer, AdviceBeforeTheTablesSaysItIsGettingReady) {
     dealt(kThreeQueens, /*on=*/true, /*withTables=*/false);
     EXPECT_FALSE(mid().trainerReady());
     EXPECT_EQ(mid().hint(), "The trainer is still getting ready");
-    EXPECT_NE(mid().status().find("The trainer is still getting ready"), std::string::npos);
+    EXPECT_EQ(headline(), "The trainer is still getting ready");
     EXPECT_EQ(mid().topHolds(5), std::vector<std::string>{"The trainer is still getting ready"});
     mid().setTables(&tables());
     EXPECT_TRUE(mid().hint().starts_with("Best hold: "));
@@ -513,10 +562,10 @@ TEST_F(Trainer, TheJudgementGoesWithTheDrawnCards) {
         lock(best);
         drawFor(best);
         click(Id::cmdjako2);
-        ASSERT_NE(mid().status().find("Best hold, worth "), std::string::npos) << mid().status();
+        ASSERT_TRUE(headline().starts_with("Best hold, worth ")) << headline();
         ASSERT_TRUE(click(k.after));
         EXPECT_EQ(mid().readings().cardsOnShow, 0);
-        EXPECT_EQ(mid().status().find("Best hold"), std::string::npos) << mid().status();
+        EXPECT_EQ(panelText().find("Best hold"), std::string::npos) << panelText();
     }
 }
 
@@ -527,9 +576,9 @@ TEST_F(Trainer, TheTablesArrivingEndTheGettingReadyNote) {
     mid().setWarn(true);
     EXPECT_EQ(mid().hint(), "The trainer is still getting ready");
     mid().setTables(&tables());
-    EXPECT_EQ(mid().status().find("getting ready"), std::string::npos) << mid().status();
+    EXPECT_EQ(panelText().find("getting ready"), std::string::npos) << panelText();
     const std::string hint = mid().hint();
-    EXPECT_TRUE(mid().status().ends_with(hint)) << mid().status();
+    EXPECT_EQ(headline(), hint);
 
     fresh();
     dealt(kThreeQueens, /*on=*/true, /*withTables=*/false);
@@ -538,7 +587,7 @@ TEST_F(Trainer, TheTablesArrivingEndTheGettingReadyNote) {
     mid().setTables(&tables());
     EXPECT_TRUE(click(Id::cmdjako2));  // nothing held: costly
     ASSERT_TRUE(locking());
-    EXPECT_TRUE(mid().status().ends_with(": Deal again to draw anyway")) << mid().status();
+    EXPECT_TRUE(headline().ends_with(": Deal again to draw anyway")) << headline();
 }
 
 // The page's way: the tables live in a worker, the midend asks for each deal's worth and takes
@@ -546,6 +595,7 @@ TEST_F(Trainer, TheTablesArrivingEndTheGettingReadyNote) {
 TEST_F(Trainer, AnAnsweredQuestionGivesTheSameAdvice) {
     dealt(kThreeQueens);
     const std::string withTables = mid().hint();
+    const st::Panel panelWithTables = mid().panel();
 
     fresh();
     mid().setAnswering();
@@ -557,8 +607,9 @@ TEST_F(Trainer, AnAnsweredQuestionGivesTheSameAdvice) {
     EXPECT_FALSE(mid().changes().adviceWanted) << "asked once";
     EXPECT_EQ(mid().hint(), "The trainer is still getting ready") << "no answer yet";
     const auto& q = *asked.adviceWanted;
-    mid().answer(q, st::evaluate(tables(), q.deal, Currency{q.stake}, q.kept));
+    mid().answer(q, st::analyseHand(tables(), q.deal, Currency{q.stake}, q.kept));
     EXPECT_EQ(mid().hint(), withTables);
+    EXPECT_EQ(mid().panel(), panelWithTables);
     EXPECT_FALSE(mid().changes().adviceWanted);
 }
 

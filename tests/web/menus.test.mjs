@@ -82,7 +82,7 @@ describe('a command added to the core', () => {
           disabled: e.getAttribute('aria-disabled') === 'true' })));
         const before = await items();
         assert.deepEqual(before.map((i) => i.id), ['trainerOn', 'trainerHint', 'trainerTop', 'trainerAnalyse',
-          'trainerWarn', 'trainerRecord', 'trainerTable', 'trainerExtra']);
+          'trainerWarn', 'trainerValues', 'trainerRecord', 'trainerTable', 'trainerExtra']);
         assert.deepEqual(before.at(-1), { id: 'trainerExtra', caption: 'Extra record', key: 'F9', disabled: true });
         await page.evaluate(() => document.getElementById('trainerOn').click());
         assert.equal((await items()).at(-1).disabled, false);

@@ -39,6 +39,8 @@ conformance::Seen seenOn(MachineWindow& window) {
     QWidget* focused = QApplication::focusWidget();
     if (qobject_cast<QPushButton*>(focused)) s.focus = focused->objectName().toStdString();
     s.status = window.statusMessage()->text().toStdString();
+    for (const QString& line : window.trainer()->panelLines())
+        s.panel.push_back(line.toStdString());
     for (int seat = 1; seat <= 5; ++seat) {
         s.held[static_cast<std::size_t>(seat - 1)] =
             static_cast<QPushButton*>(window.widgetFor(kLockButtons.number(seat)))->isChecked();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,6 +55,11 @@ struct Rig {
     }
     void click(ControlId id) { QTest::mouseClick(window->widgetFor(id), Qt::LeftButton); }
     QString status() { return window->statusMessage()->text(); }
+    // The trainer's newest words, leading its panel.
+    QString headline() {
+        const QStringList lines = window->trainer()->panelLines();
+        return lines.isEmpty() ? QString() : lines.front();
+    }
     // A hand of three queens dealt with the trainer on and its tables ready.
     bool dealtWithTrainer() {
         action("trainerOn")->trigger();
@@ -82,10 +88,12 @@ struct Rig {
         return seats;
     }
     // The analyser opened from the Trainer menu, the trainer on and its tables ready.
-    qt::AnalyserDialog* analyser() {
+    bool trainerReady() {
         if (!window->midend().trainerOn()) action("trainerOn")->trigger();
-        if (!QTest::qWaitFor([&] { return window->midend().trainerReady(); }, 60000))
-            return nullptr;
+        return QTest::qWaitFor([&] { return window->midend().trainerReady(); }, 60000);
+    }
+    qt::AnalyserDialog* analyser() {
+        if (!trainerReady()) return nullptr;
         action("trainerAnalyse")->trigger();
         return dynamic_cast<qt::AnalyserDialog*>(window->trainer()->dialog());
     }
@@ -126,7 +134,8 @@ class TrainerTest : public QObject {
         for (QAction* a : menus.at(1)->menu()->actions())
             if (!a->isSeparator()) texts << a->text();
         QCOMPARE(texts, QStringList({"Trainer &on", "&Hint", "&Top holds", "&Analyse a hand",
-                                     "&Warn before a costly draw", "&Record", "&Strategy table"}));
+                                     "&Warn before a costly draw", "Values with &doubling",
+                                     "&Record", "&Strategy table"}));
         QVERIFY(!rig.action("trainerOn")->isChecked());
         QVERIFY(!rig.action("trainerHint")->isEnabled());
         QVERIFY(!rig.window->midend().trainerOn());
@@ -140,16 +149,16 @@ class TrainerTest : public QObject {
         QCOMPARE(rig.framedSeats(), QList<int>());
         // H is the Hint command's key.
         QTest::keyClick(rig.window.get(), Qt::Key_H);
-        QVERIFY2(rig.status().contains(QStringLiteral("Best hold: the queen of hearts")),
-                 qPrintable(rig.status()));
+        QVERIFY2(rig.headline().startsWith(QStringLiteral("Best hold: the queen of hearts")),
+                 qPrintable(rig.headline()));
         // The queens stand in seats 1 to 3: the frames go round them, not round their mirror.
         QCOMPARE(rig.framedSeats(), QList<int>({1, 2, 3}));
         rig.cards({3, 17});
         for (int seat : {1, 2, 3}) rig.click(kLockButtons.number(seat));
         rig.click(ControlId::cmdjako2);
         QCOMPARE(rig.framedSeats(), QList<int>());
-        QVERIFY2(rig.status().contains(QStringLiteral(". Best hold, worth ")),
-                 qPrintable(rig.status()));
+        QVERIFY2(rig.headline().startsWith(QStringLiteral("Best hold, worth ")),
+                 qPrintable(rig.headline()));
     }
 
     void costlyDrawTakesASecondPress() {
@@ -158,11 +167,50 @@ class TrainerTest : public QObject {
         rig.action("trainerWarn")->trigger();
         rig.click(ControlId::cmdjako2);
         QCOMPARE(rig.window->midend().readings().phase, Phase::Locking);
-        QVERIFY2(rig.status().startsWith(QStringLiteral("This hold gives up ")),
-                 qPrintable(rig.status()));
+        QVERIFY2(rig.headline().startsWith(QStringLiteral("This hold gives up ")),
+                 qPrintable(rig.headline()));
         rig.cards({3, 17, 31, 45, 9});
         QTest::keyClick(rig.window.get(), Qt::Key_D);
         QVERIFY(rig.window->midend().readings().phase != Phase::Locking);
+    }
+
+    // The panel holds the trainer's words under the machine: the midend's rows as they are, the
+    // cards drawn small, never widening the window however long a line; F6 reaches its lines and
+    // goes back, and Space there presses nothing.
+    void thePanelShowsTheRowsWithinTheWindowAndF6ReachesThem() {
+        Rig rig;
+        const int width = rig.window->width();
+        QVERIFY(!rig.window->trainer()->panelDock());
+        QVERIFY(rig.dealtWithTrainer());
+        QDockWidget* dock = rig.window->trainer()->panelDock();
+        QVERIFY(dock && dock->isVisible());
+        QTest::keyClick(rig.window.get(), Qt::Key_H);
+        QStringList expected;
+        for (const strategy::PanelRow& row : rig.window->midend().panel())
+            expected << QString::fromStdString(row.text);
+        QCOMPARE(rig.window->trainer()->panelLines(), expected);
+        QVERIFY(expected.size() > 8);
+        qt::PanelView* rows = rig.window->trainer()->panelView();
+        QVERIFY(!rows->item(0)->icon().isNull());  // the dealt cards
+        QCOMPARE(rig.window->width(), width);
+        for (int k = 0; k < rows->count(); ++k) {
+            const QRect shown = rows->visualItemRect(rows->item(k));
+            QVERIFY2(shown.right() <= rows->viewport()->width(), qPrintable(rows->item(k)->text()));
+        }
+
+        QVERIFY(QApplication::focusWidget() != rows);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(rows));
+        QVERIFY(rows->accessibleName().startsWith(QStringLiteral("Trainer: Best hold: ")));
+        const Readings before = rig.window->midend().readings();
+        QTest::keyClick(rows, Qt::Key_Space);
+        QTest::keyClick(rows, Qt::Key_Return);
+        QCOMPARE(rig.window->midend().readings(), before);
+        QTest::keyClick(rows, Qt::Key_F6);
+        QTRY_VERIFY(QApplication::focusWidget() != rows);
+
+        rig.action("trainerOn")->trigger();
+        QVERIFY(dock->isHidden());
     }
 
     void listsOpenInDialogsWithTheirTextFocused() {
@@ -202,6 +250,7 @@ class TrainerTest : public QObject {
         const QJsonObject expected = analyserCase();
         QVERIFY(!expected.isEmpty());
         Rig rig;
+        QVERIFY(rig.trainerReady());
         const QSize machine = rig.window->size();
         qt::AnalyserDialog* dialog = rig.analyser();
         QVERIFY(dialog);
@@ -244,7 +293,7 @@ class TrainerTest : public QObject {
         QVERIFY(rig.dealtWithTrainer());
         rig.cards({3, 17, 31, 45, 9});
         rig.click(ControlId::cmdjako2);
-        QVERIFY2(rig.status().contains(QStringLiteral(" given up ")), qPrintable(rig.status()));
+        QVERIFY2(rig.headline().contains(QStringLiteral(" given up ")), qPrintable(rig.headline()));
         qt::AnalyserDialog* dialog = rig.analyser();
         QVERIFY(dialog);
         for (const int code : kThreeQueens) QVERIFY(dialog->cardButton(code)->isChecked());

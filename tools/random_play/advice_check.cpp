@@ -17,7 +17,7 @@ namespace {
 using strategy::Fraction;
 using strategy::Int128;
 
-constexpr strategy::Policy kPolicy = Trainer::kPolicy;
+constexpr strategy::Policy kPolicy = Trainer::kDefaultPolicy;
 constexpr strategy::AmountUnit kEuros = strategy::AmountUnit::Euros;
 
 int compare(const Fraction& a, const Fraction& b) {

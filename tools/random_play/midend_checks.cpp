@@ -436,28 +436,44 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
 
     if (changes.adviceWanted) return "the trainer asked for a deal's worth though it has tables";
     if (changes.hintChanged) advice_.marked = changes.hint;
+    // The trainer's words stand in its panel; the status line keeps to the game and says only
+    // that the trainer was switched.
+    std::vector<std::string> rows;
+    for (const strategy::PanelRow& row : midend_->panel()) rows.push_back(row.text);
+    const std::string headline = rows.empty() ? std::string() : rows.front();
+    const auto inPanel = [&rows](std::string_view phrase) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [phrase](const std::string& row) { return has(row, phrase); });
+    };
+    const auto hasRow = [&rows](const std::string& text) {
+        return std::find(rows.begin(), rows.end(), text) != rows.end();
+    };
     static constexpr std::string_view kPhrases[] = {"Best hold",          "Your hold ",
                                                     "This hold gives up", "Doubling well adds",
                                                     "A hint comes",       "getting ready"};
-    if (!noteSaid.empty() && !status.ends_with(noteSaid)) {
-        return "the sentence leaves out \"" + noteSaid + "\"";
+    for (const std::string_view phrase : kPhrases) {
+        if (has(status, phrase)) {
+            return "the status line says the trainer's \"" + std::string(phrase) + "\"";
+        }
+    }
+    if (!noteSaid.empty()) {
+        const bool switched = noteSaid == kSwitchedOn || noteSaid == kSwitchedOff;
+        if (switched ? !status.ends_with(noteSaid) : headline != noteSaid) {
+            return "the trainer leaves out \"" + noteSaid + "\"";
+        }
     }
     if (!advice_.on) {
         if (advice_.marked != 0) return "the trainer is off but the hint marks seats";
-        for (const std::string_view phrase : kPhrases) {
-            if (has(status, phrase)) {
-                return "the trainer is off but the sentence says \"" + std::string(phrase) + "\"";
-            }
-        }
+        if (!rows.empty()) return "the trainer is off but its panel says \"" + headline + "\"";
         return {};
     }
+    if (rows.empty()) return "the trainer is on but its panel is empty";
     if (!locking && advice_.marked != 0) return "the hint's mark outlives its hand";
     // A hint asked for outside a hand or before the tables stands in for the rest until the
     // hand moves on.
-    const bool noted = status.ends_with(kHintOutsideHand) || status.ends_with(kGettingReady) ||
-                       status.ends_with(kSwitchedOn);
+    const bool noted = headline == kHintOutsideHand || headline == kGettingReady;
     for (const std::string_view phrase : {"Best hold, worth", "Your hold "}) {
-        if (advice_.verdict.empty() && has(status, phrase)) {
+        if (advice_.verdict.empty() && inPanel(phrase)) {
             return "a judgement stands with no draw to judge";
         }
     }
@@ -472,24 +488,24 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
             }
         }
         if (advice_.warned && !advice_.warned->text.empty()) {
-            if (status != advice_.warned->text) {
-                return "the sentence should be the warning \"" + advice_.warned->text + "\"";
+            if (headline != advice_.warned->text) {
+                return "the panel should lead with the warning \"" + advice_.warned->text + "\"";
             }
             return {};
         }
-        if (has(status, "This hold gives up")) return "a warning with no draw held back";
-        if (advice_.hint.empty() ? has(status, "Best hold: ") : !status.ends_with(advice_.hint)) {
-            return "the sentence should end with the hint \"" + advice_.hint + "\"";
+        if (inPanel("This hold gives up")) return "a warning with no draw held back";
+        if (advice_.hint.empty() ? inPanel("Best hold: ") : headline != advice_.hint) {
+            return "the panel should lead with the hint \"" + advice_.hint + "\"";
         }
-        if (has(status, "Doubling well adds")) return "doubling advice with no win waiting";
+        if (inPanel("Doubling well adds")) return "doubling advice with no win waiting";
         return {};
     }
-    if (has(status, "Best hold: ") || has(status, "This hold gives up")) {
+    if (inPanel("Best hold: ") || inPanel("This hold gives up")) {
         return "a hint or a warning outlives its hand";
     }
     if (noted) return {};
     if (!advice_.verdict.empty()) {
-        if (!has(status, advice_.verdict)) {
+        if (headline != advice_.verdict) {
             return "the judgement of the draw should be \"" + advice_.verdict + "\"";
         }
         if (fresh) {
@@ -501,9 +517,9 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
         // Below the ceiling doubling always gains; a win that cannot gain is never offered.
         const std::string clause = doublingClause(r.winnings);
         if (clause.empty()) return "a win waits that doubling cannot gain on";
-        if (!has(status, clause)) return "the doubling advice should be \"" + clause + "\"";
+        if (!hasRow(clause)) return "the doubling advice should be \"" + clause + "\"";
         ++coverage_.doublingAdvice;
-    } else if (has(status, "Doubling well adds")) {
+    } else if (inPanel("Doubling well adds")) {
         return "doubling advice with no win waiting";
     }
     return {};
