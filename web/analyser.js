@@ -186,12 +186,12 @@ export function createAnalyser({ post, drawPanel }) {
   }
 
   return {
-    // Opens under `title`, starting from {cards, stake} as the core gave them.
+    // Opens under `title`, starting from {cards, stake, doubling} as the core gave them.
     open(title, start) {
       $('analysertitle').textContent = title;
       opening = true;
       document.documentElement.dataset.analyserBusy = '';
-      post({ move: 'start', cards: start.cards, stake: start.stake });
+      post({ move: 'start', cards: start.cards, stake: start.stake, doubling: start.doubling });
     },
     // The worker's answer to a move.
     answer: show,

@@ -261,8 +261,8 @@ EMSCRIPTEN_KEEPALIVE int vk_money_in_machine() {
 // asks for each deal's worth through vk_changes' "advice" and takes the worker's answer here.
 
 // Runs a command of the Trainer menu: {"trainer": whether it is on now, "lines" for a list to
-// show under the command's caption, and "analyser": {"cards", "stake"} for the hand analyser to
-// start from}.
+// show under the command's caption, and "analyser": {"cards", "stake", "doubling"} for the hand
+// analyser to start from}.
 EMSCRIPTEN_KEEPALIVE const char* vk_menu(int command, int check, int needsTrainer) {
     const auto item = describedItem(command, check, needsTrainer);
     if (!item) return hand(nullptr);
@@ -270,8 +270,10 @@ EMSCRIPTEN_KEEPALIVE const char* vk_menu(int command, int check, int needsTraine
     json out = {{"trainer", midend().trainerOn()}};
     if (outcome.lines) out["lines"] = *outcome.lines;
     if (outcome.analyser)
-        out["analyser"] = {{"cards", outcome.analyser->cards},
-                           {"stake", outcome.analyser->stake.units}};
+        out["analyser"] = {
+            {"cards", outcome.analyser->cards},
+            {"stake", outcome.analyser->stake.units},
+            {"doubling", outcome.analyser->policy == vilkara::strategy::Policy::Double}};
     return hand(out);
 }
 

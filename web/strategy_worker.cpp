@@ -59,12 +59,14 @@ EMSCRIPTEN_KEEPALIVE const char* vk_evaluate(int c1, int c2, int c3, int c4, int
 // JSON of its own.
 extern "C" {
 
-// Starts over from the cards given (0: none) at `stake`, in ten-thousandths of a euro.
+// Starts over from the cards given (0: none) at `stake`, in ten-thousandths of a euro, ranked
+// doubling well or taking each win.
 EMSCRIPTEN_KEEPALIVE const char* vk_analyser_start(int c1, int c2, int c3, int c4, int c5,
-                                                   double stake) {
+                                                   double stake, int doubling) {
     analyser.setTables(tables.get());
     const int cards[] = {c1, c2, c3, c4, c5};
-    analyser.start(cards, vilkara::Currency{static_cast<std::int64_t>(stake)});
+    analyser.start(cards, vilkara::Currency{static_cast<std::int64_t>(stake)},
+                   doubling ? Policy::Double : Policy::Collect);
     return handed(analyser.heading());
 }
 EMSCRIPTEN_KEEPALIVE const char* vk_analyser_toggle(int code) {

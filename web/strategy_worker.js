@@ -28,11 +28,11 @@ function fixedWords() {
   return { rows, stakes, words: { cards, stake, why } };
 }
 
-function analyserMove({ move, cards, stake, code, index, place, by }) {
+function analyserMove({ move, cards, stake, doubling, code, index, place, by }) {
   switch (move) {
     case 'start': {
       const five = [0, 1, 2, 3, 4].map((k) => cards[k] ?? 0);
-      return text(m._vk_analyser_start(...five, stake));
+      return text(m._vk_analyser_start(...five, stake, doubling ? 1 : 0));
     }
     case 'toggle': return text(m._vk_analyser_toggle(code));
     case 'stake': return text(m._vk_analyser_stake(index));

@@ -127,10 +127,13 @@ std::vector<std::string> listed(std::string heading, std::vector<std::string> li
 
 AnalyserStart analyserStart(const Midend& midend) {
     // Opened on a verdict, the analyser explains the deal the verdict was about, not the draw.
-    if (const auto judged = midend.judgedDeal())
-        return {{judged->deal.begin(), judged->deal.end()}, Currency{judged->stake}};
+    if (const auto judged = midend.judgedDeal()) {
+        return {{judged->deal.begin(), judged->deal.end()},
+                Currency{judged->stake},
+                midend.trainerPolicy()};
+    }
     const Readings& r = midend.readings();
-    AnalyserStart start{{}, r.bet};
+    AnalyserStart start{{}, r.bet, midend.trainerPolicy()};
     for (const int code : r.seatCards) {
         if (code != 0) start.cards.push_back(code);
     }

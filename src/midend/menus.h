@@ -12,6 +12,7 @@
 #include "form/controls.h"
 #include "midend/help.h"
 #include "state/currency.h"
+#include "strategy/engine.h"
 
 namespace vilkara {
 
@@ -68,10 +69,11 @@ bool menuItemChecked(const Midend& midend, const MenuItem& item);
 // What a command leaves for the front end to show: lines in a dialog titled with the command's
 // caption, a help page, or nothing beyond what the midend's next changes say.
 // Where the hand analyser starts: the deal the trainer has just judged (as dealt) at its stake,
-// else the cards on show (none outside a hand) at the stake set.
+// else the cards on show (none outside a hand) at the stake set; ranked for the trainer's values.
 struct AnalyserStart {
     std::vector<int> cards;
     Currency stake;
+    strategy::Policy policy = strategy::Policy::Double;  // the trainer's values
 };
 
 struct MenuOutcome {

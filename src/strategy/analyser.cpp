@@ -21,13 +21,12 @@ std::string moreCards(std::size_t missing) {
     return "Pick " + std::to_string(missing) + (missing == 1 ? " more card" : " more cards");
 }
 
-// The values of one column of the ranked list, best first, in the style that tells them apart.
-std::vector<std::string> column(const HandAnalysis& analysis, Policy worth) {
+// The values of one column of the ranked list, in its order, in the style that tells them apart.
+std::vector<std::string> column(const HandAnalysis& analysis, Policy ranking, Policy worth) {
     std::vector<Fraction> values;
     for (int place = 1; place <= kHolds; ++place)
         values.push_back(
-            analysis.worth
-                .holds[static_cast<std::size_t>(analysis.ranked(kAnalyserPolicy, place).mask)]
+            analysis.worth.holds[static_cast<std::size_t>(analysis.ranked(ranking, place).mask)]
                 .worth(worth));
     const AmountStyle style = rankingStyle(values, AmountUnit::Euros, analysis.worth.stakeCents);
     std::vector<std::string> texts;
@@ -51,26 +50,26 @@ std::string pickRefusal(std::span<const int> codes) {
     return {};
 }
 
-Panel rankedHolds(const HandAnalysis& analysis) {
-    const std::vector<std::string> doubled = column(analysis, Policy::Double);
-    const std::vector<std::string> collected = column(analysis, Policy::Collect);
+Panel rankedHolds(const HandAnalysis& analysis, Policy policy) {
+    const Policy other = policy == Policy::Double ? Policy::Collect : Policy::Double;
+    const std::vector<std::string> ranking = column(analysis, policy, policy);
+    const std::vector<std::string> beside = column(analysis, policy, other);
     Panel rows;
     for (int place = 1; place <= kHolds; ++place) {
-        const int mask = analysis.ranked(kAnalyserPolicy, place).mask;
+        const int mask = analysis.ranked(policy, place).mask;
         const std::size_t i = static_cast<std::size_t>(place - 1);
         rows.push_back(textRow(std::to_string(place) + ". " + holdText(analysis.worth.deal, mask) +
-                               ": " + doubled[i] + " " + valuesAssume(Policy::Double) + ", " +
-                               collected[i] + " " + valuesAssume(Policy::Collect) + "; " +
-                               tableRowsText(analysis, mask, kAnalyserPolicy)));
+                               ": " + ranking[i] + " " + valuesAssume(policy) + ", " + beside[i] +
+                               " " + valuesAssume(other) + "; " +
+                               tableRowsText(analysis, mask, policy)));
     }
     return rows;
 }
 
-Panel holdWhy(const HandAnalysis& analysis, int place) {
+Panel holdWhy(const HandAnalysis& analysis, int place, Policy policy) {
     if (place < 1 || place > kHolds) throw std::out_of_range("no such place");
     // The best hold is shown against the best one of another kind, as the hint shows it.
-    return whyRows(analysis, place == 1 ? -1 : analysis.ranked(kAnalyserPolicy, place).mask,
-                   kAnalyserPolicy);
+    return whyRows(analysis, place == 1 ? -1 : analysis.ranked(policy, place).mask, policy);
 }
 
 // ---- The picker --------------------------------------------------------------------------------
@@ -112,7 +111,8 @@ std::string stakeText(int index) {
     return amountText({cents, 1}, {AmountUnit::Euros, cents, 2});
 }
 
-void HandAnalyser::start(std::span<const int> cards, Currency stake) {
+void HandAnalyser::start(std::span<const int> cards, Currency stake, Policy policy) {
+    policy_ = policy;
     picked_.clear();
     for (const int code : cards) {
         if (isCard(code) && !isPicked(code) && picked_.size() < 5) picked_.push_back(code);
@@ -144,16 +144,16 @@ void HandAnalyser::analyse() {
     Deal deal{};
     std::copy(picked_.begin(), picked_.end(), deal.begin());
     analysis_ = analyseHand(*tables_, deal, kStakeLadder[static_cast<std::size_t>(stake_)]);
-    ranked_ = rankedHolds(*analysis_);
+    ranked_ = rankedHolds(*analysis_, policy_);
     chosen_ = std::clamp(chosen_, 1, kHolds);
-    why_ = holdWhy(*analysis_, chosen_);
+    why_ = holdWhy(*analysis_, chosen_, policy_);
 }
 
 std::string HandAnalyser::heading() const {
     if (const std::string missing = pickRefusal(picked_); !missing.empty()) return missing;
     if (!analysis_) return kGettingReady;
-    return "Every hold at " + stakeText(stake_) +
-           ", best first: " + dealText(analysis_->worth.deal);
+    return "Every hold at " + stakeText(stake_) + ", ranked " + valuesAssume(policy_) + ": " +
+           dealText(analysis_->worth.deal);
 }
 
 // What the list's first line says, after the pick that completed it or a new stake.
@@ -190,7 +190,7 @@ std::string HandAnalyser::setStake(int index) {
 std::string HandAnalyser::choose(int place) {
     if (!analysis_ || place < 1 || place > kHolds) return {};
     chosen_ = place;
-    why_ = holdWhy(*analysis_, chosen_);
+    why_ = holdWhy(*analysis_, chosen_, policy_);
     return ranked_[static_cast<std::size_t>(place - 1)].text;
 }
 

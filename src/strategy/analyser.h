@@ -18,21 +18,21 @@
 
 namespace vilkara::strategy {
 
-// The policy holds are ranked by and whose tables' rows are named: the trainer's.
-inline constexpr Policy kAnalyserPolicy = Policy::Double;
+// Holds are ranked, and their tables' rows named, for the trainer's values: doubling well unless
+// the player has chosen each win taken at once.
 
 // What keeps `codes` from being analysed ("Pick 2 more cards", "The ace of hearts is picked
 // twice"); empty for five distinct cards.
 std::string pickRefusal(std::span<const int> codes);
 
-// The 32 holds best first as text rows, each read whole: "1. the ace of hearts and the ace of
-// spades (a pair): 0,226 € doubling well, 0,187 € taking each win; row 11 of 23 of the table
-// without the joker, row 6 of 11 of the beginner's (a pair)". Each value column is told apart as
-// far as its values differ, so equal texts mean equal values.
-Panel rankedHolds(const HandAnalysis& analysis);
-// Why the hold at `place` (1 = best) stands there: against the best, or for the best against the
-// next best of another kind.
-Panel holdWhy(const HandAnalysis& analysis, int place);
+// The 32 holds best first under `policy` as text rows, each read whole: "1. the ace of hearts and
+// the ace of spades (a pair): 0,226 € doubling well, 0,161 € taking each win; row 11 of 23 of the
+// table without the joker, row 6 of 11 of the beginner's (a pair)", the ranking's value first.
+// Each value column is told apart as far as its values differ, so equal texts mean equal values.
+Panel rankedHolds(const HandAnalysis& analysis, Policy policy);
+// Why the hold at `place` (1 = best under `policy`) stands there: against the best, or for the
+// best against the next best of another kind.
+Panel holdWhy(const HandAnalysis& analysis, int place, Policy policy);
 
 // ---- The picker --------------------------------------------------------------------------------
 // A grid of the pack: a row per suit (hearts, diamonds, clubs, spades), ace to king, and a last
@@ -55,8 +55,9 @@ int stakeCount();
 class HandAnalyser {
   public:
     // Starts over from `cards` (up to five, in seat order; codes that name no card, repeats and
-    // any past the fifth are left out) at `stake`, or the ladder's lowest if it is off the ladder.
-    void start(std::span<const int> cards, Currency stake);
+    // any past the fifth are left out) at `stake`, or the ladder's lowest if it is off the ladder,
+    // ranking under `policy`.
+    void start(std::span<const int> cards, Currency stake, Policy policy = Policy::Double);
     // The engine's tables, once built; the analysis waits for them.
     void setTables(const DrawTables* tables);
 
@@ -71,8 +72,9 @@ class HandAnalyser {
     // A card as a screen reader hears it on the grid: "ace of hearts, picked".
     std::string cardName(int code) const;
     int stakeIndex() const { return stake_; }
+    Policy policy() const { return policy_; }
     // Where the pick stands, the heading of the ranked list: "Pick 2 more cards", "The trainer is
-    // still getting ready", "Every hold at 0,20 €, best first: ace of hearts, ...".
+    // still getting ready", "Every hold at 0,20 €, ranked doubling well: ace of hearts, ...".
     std::string heading() const;
     // The ranked holds and the chosen one's why; empty until five cards are analysed.
     const Panel& ranked() const { return ranked_; }
@@ -86,6 +88,7 @@ class HandAnalyser {
     const DrawTables* tables_ = nullptr;
     std::vector<int> picked_;
     int stake_ = 0;
+    Policy policy_ = Policy::Double;
     int chosen_ = 1;
     std::optional<HandAnalysis> analysis_;
     Panel ranked_, why_;

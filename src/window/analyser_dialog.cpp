@@ -49,7 +49,7 @@ AnalyserDialog::AnalyserDialog(QWidget* parent, const QString& title, const Anal
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
     analyser_.setTables(tables);
-    analyser_.start(start.cards, start.stake);
+    analyser_.start(start.cards, start.stake, start.policy);
 
     auto* cards = new QWidget(this);
     cards->setObjectName(QStringLiteral("analyserCards"));

@@ -521,8 +521,13 @@ TEST_F(Trainer, TheAnalyserStartsFromTheJudgedDealElseTheCardsOnShow) {
     EXPECT_EQ(judged.cards, std::vector<int>(kThreeQueens));
     EXPECT_EQ(judged.stake, Currency::cents(40));
 
+    EXPECT_EQ(judged.policy, st::Policy::Double);
+
     ASSERT_TRUE(click(Id::menudeal));
     EXPECT_EQ(start().cards, std::vector<int>{});
+    // It ranks for the values the player has chosen.
+    mid().setTrainerPolicy(st::Policy::Collect);
+    EXPECT_EQ(start().policy, st::Policy::Collect);
     mid().setTrainer(false);
     EXPECT_FALSE(runMenuItem(mid(), *analyse).analyser);
 }

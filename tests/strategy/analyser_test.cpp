@@ -43,7 +43,7 @@ TEST(Analyser, RanksEveryHoldAsTheEngineWithBothValuesAndTheTablesRows) {
     // A pair of aces against three hearts to a flush.
     const Deal deal{H(1), S(1), H(9), H(12), D(7)};
     const HandAnalysis a = analyseHand(tables(), deal, Currency::cents(20));
-    const Panel ranked = rankedHolds(a);
+    const Panel ranked = rankedHolds(a, Policy::Double);
     ASSERT_EQ(ranked.size(), static_cast<std::size_t>(kHolds));
     EXPECT_EQ(ranked.front().text,
               "1. the ace of hearts and the ace of spades (a pair): 0,226 € doubling well, "
@@ -115,9 +115,10 @@ TEST(Analyser, StartsFromADealLeavingOutWhatIsNoCardAndWaitsForTheTables) {
     EXPECT_EQ(analyser.stakeIndex(), 1);
     EXPECT_EQ(analyser.heading(), "The trainer is still getting ready");
     analyser.setTables(&tables());
-    EXPECT_EQ(analyser.heading(),
-              "Every hold at 0,40 €, best first: joker, ace of diamonds, ace of clubs, five of "
-              "hearts, six of hearts");
+    EXPECT_EQ(
+        analyser.heading(),
+        "Every hold at 0,40 €, ranked doubling well: joker, ace of diamonds, ace of clubs, five of "
+        "hearts, six of hearts");
     EXPECT_EQ(analyser.ranked().front().text.rfind("1. the joker, the ace of diamonds and the ace "
                                                    "of clubs (three of a kind with the joker)",
                                                    0),
@@ -125,6 +126,26 @@ TEST(Analyser, StartsFromADealLeavingOutWhatIsNoCardAndWaitsForTheTables) {
     // A stake off the ladder starts at its lowest.
     analyser.start({}, Currency::cents(30));
     EXPECT_EQ(analyser.stakeIndex(), 0);
+}
+
+// Where the player's values take each win at once, the list ranks by that value, says it first and
+// names the rows of that policy's tables.
+TEST(Analyser, TakingEachWinRanksByThatValueAndSaysItFirst) {
+    const Deal deal{C(5), H(12), H(13), D(9), D(1)};
+    const HandAnalysis a = analyseHand(tables(), deal, Currency::cents(20));
+    const int best = a.worth.best(Policy::Collect);
+    ASSERT_NE(best, a.worth.best(Policy::Double));
+    const std::string line = rankedHolds(a, Policy::Collect).front().text;
+    EXPECT_EQ(line.rfind("1. " + holdText(deal, best) + ": ", 0), 0u) << line;
+    EXPECT_LT(line.find(" taking each win, "), line.find(" doubling well; ")) << line;
+    EXPECT_TRUE(line.ends_with("; " + tableRowsText(a, best, Policy::Collect))) << line;
+
+    HandAnalyser analyser;
+    analyser.setTables(&tables());
+    analyser.start(deal, Currency::cents(20), Policy::Collect);
+    EXPECT_EQ(analyser.ranked().front().text, line);
+    EXPECT_EQ(analyser.heading().rfind("Every hold at 0,20 €, ranked taking each win: ", 0), 0u);
+    EXPECT_EQ(analyser.why(), holdWhy(a, 1, Policy::Collect));
 }
 
 TEST(Analyser, ThePickerGridHoldsThePackOnceWithItsLabels) {
