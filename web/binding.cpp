@@ -4,6 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -16,7 +17,9 @@
 #include "midend/menus.h"
 #include "midend/midend.h"
 #include "midend/spoken.h"
+#include "strategy/advice.h"
 #include "strategy/chart.h"
+#include "strategy/hand_analysis.h"
 #include "strategy/worth_text.h"
 #include "ui/pictures.h"
 
@@ -86,6 +89,26 @@ std::string accessKey(const std::string& caption) {
     return key ? std::string(1, key) : std::string();
 }
 #endif
+
+// The panel's rows as panelJson writes them (strategy/advice.h), built here as values: the main
+// module writes JSON but carries no parser.
+json panelRows(const vilkara::strategy::Panel& panel) {
+    using Kind = vilkara::strategy::PanelRow::Kind;
+    json rows = json::array();
+    for (const vilkara::strategy::PanelRow& row : panel) {
+        json r = {{"kind", row.kind == Kind::Text    ? "text"
+                           : row.kind == Kind::Cards ? "cards"
+                                                     : "bars"},
+                  {"text", row.text}};
+        if (row.kind == Kind::Cards) {
+            r["cards"] = row.cards;
+            r["marked"] = row.marked;
+        }
+        if (row.kind == Kind::Bars) r["bars"] = row.bars;
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
 
 json viewJson(const vilkara::ControlChange& change) {
     using vilkara::ControlChange;
@@ -198,6 +221,8 @@ EMSCRIPTEN_KEEPALIVE const char* vk_changes() {
         const auto& q = *changes.adviceWanted;
         out["advice"] = {{"deal", q.deal}, {"kept", q.kept}, {"stake", q.stake}};
     }
+    // The trainer's panel, as panel.js draws it; [] hides it.
+    if (changes.panelChanged) out["panel"] = panelRows(changes.panel);
     return hand(out);
 }
 
@@ -290,7 +315,7 @@ EMSCRIPTEN_KEEPALIVE void vk_trainer_ready() {
     midend().setAnswering();
 }
 
-// The worker's answer (worthText's line) to the question the midend asked in vk_changes'
+// The worker's answer (outcomesText's line) to the question the midend asked in vk_changes'
 // "advice", given back with it. 1 when it was taken.
 EMSCRIPTEN_KEEPALIVE int vk_trainer_answer(int c1, int c2, int c3, int c4, int c5, int k1, int k2,
                                            int k3, int k4, int k5, double stake,
@@ -301,9 +326,15 @@ EMSCRIPTEN_KEEPALIVE int vk_trainer_answer(int c1, int c2, int c3, int c4, int c
     q.deal = {c1, c2, c3, c4, c5};
     q.kept = {k1, k2, k3, k4, k5};
     q.stake = static_cast<std::int64_t>(stake);
-    const auto worth = vilkara::strategy::readWorthText(answer, q.deal);
-    if (!worth) return 0;
-    midend().answer(q, *worth);
+    const auto outcomes = vilkara::strategy::readOutcomesText(answer);
+    if (!outcomes) return 0;
+    // The page is built without exceptions: what the engine would refuse is refused here.
+    const vilkara::Currency stakeTaken{q.stake};
+    if (std::find(vilkara::kStakeLadder.begin(), vilkara::kStakeLadder.end(), stakeTaken) ==
+            vilkara::kStakeLadder.end() ||
+        !vilkara::strategy::validDeal(q.deal))
+        return 0;
+    midend().answer(q, vilkara::strategy::analyseOutcomes(*outcomes, q.deal, stakeTaken));
     return 1;
 }
 }

@@ -36,9 +36,10 @@ let placingFocus = false;
 
 // The browser drops the focus of a button that is disabled or hidden; the midend says where it
 // goes instead. A menu that holds the keyboard keeps it.
-function placeFocus() {
+function placeFocus(force = false) {
   const active = document.activeElement;
-  if (active && active !== document.body && !client.contains(active) && active !== client) return;
+  // A menu, a dialog or the trainer's panel keeps the keyboard until the player leaves it.
+  if (!force && active && active !== document.body && !client.contains(active) && active !== client) return;
   const wanted = wantedFocus === null ? client : view.elements[wantedFocus];
   if (active === wanted) return;
   placingFocus = true;
@@ -87,6 +88,7 @@ function settle() {
   if ('focus' in changes) wantedFocus = changes.focus;
   if (changes.hint) trainer.mark(changes.hint);
   if (changes.advice) trainer.ask(changes.advice);
+  if (changes.panel) trainer.showPanel(changes.panel);
   if (!focusWaits) placeFocus();
   if (changes.exit) return end();
   if (newBuild) tellOfNewBuild();
@@ -146,6 +148,7 @@ const listed = (id) => built.menus.find((m) => m.id === id);
 wireHelp(view, listed('menuhelp'));
 const trainer = wireTrainer({
   machine, act, view, menuHolder: document.getElementById('menuholder'), described: listed('menutrainer'),
+  backToMachine: () => placeFocus(true),
 });
 
 

@@ -5,7 +5,7 @@
 export function drawPanel(list, rows) {
   const items = rows.map((row) => {
     const item = document.createElement('li');
-    item.className = `panel-${row.kind}`;
+    item.className = `row-${row.kind}`;
     if (row.kind === 'cards') {
       const cards = document.createElement('span');
       cards.className = 'panel-cards';

@@ -1,5 +1,5 @@
 // The trainer's worker: builds the strategy tables once, then answers one deal at a time with
-// the worth of its every hold, as JSON text for the main module to read, and plays the hand
+// the draws of its every hold counted, as text for the main module to read, and plays the hand
 // analyser's moves, answering each with all the analyser shows.
 import createStrategy from './strategy.js';
 
@@ -68,9 +68,8 @@ answer = (e) => {
     postMessage({ analyser: analyserView(said, e.data.analyser.move) });
     return;
   }
-  const { deal, kept, stake } = e.data;
-  const result = text(m._vk_evaluate(...deal, ...kept, stake));
-  postMessage({ question: e.data, answer: result });
+  const { deal, kept } = e.data;
+  postMessage({ question: e.data, answer: text(m._vk_outcomes(...deal, ...kept)) });
 };
 postMessage({ ready: true });
 for (const e of waiting.splice(0)) answer(e);

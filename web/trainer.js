@@ -1,12 +1,13 @@
 // The Trainer menu of the page: its commands handed to the midend, the strategy tables built in
 // a worker the first time the trainer goes on, the midend's questions about each deal answered
-// from there, the hint marked on the cards and the trainer's lists in a dialog.
+// from there, the hint marked on the cards, the trainer's panel under (or beside) the machine and
+// the trainer's lists in a dialog.
 
 import { buildListedMenu, shortcutOf } from './menubar.js';
 import { drawPanel } from './panel.js';
 
 // `described` is the core's Trainer menu, as the build wrote it.
-export function wireTrainer({ machine, act, view, menuHolder, described }) {
+export function wireTrainer({ machine, act, view, menuHolder, described, backToMachine }) {
   const { title, menu, items } = buildListedMenu(described);
   menuHolder.append(title, menu);
   view.menuBar.add(title, menu);
@@ -81,8 +82,55 @@ export function wireTrainer({ machine, act, view, menuHolder, described }) {
     };
   }
 
+  // The panel: the newest words lead and are said as they change; the rest are lines that Up and
+  // Down read one at a time. F6 moves there and back.
+  let panel = null;
+  function showPanel(rows) {
+    if (!panel) {
+      if (!rows.length) return;
+      panel = document.createElement('section');
+      panel.id = 'trainerpanel';
+      panel.setAttribute('aria-label', 'Trainer');
+      panel.innerHTML = '<p id="trainerheadline" role="status" aria-live="polite"></p>' +
+        '<ul id="trainerrows" class="panel-rows" tabindex="0"></ul>';
+      document.getElementById('frame').append(panel);
+      const list = panel.querySelector('ul');
+      list.addEventListener('keydown', (e) => {
+        const items = [...list.children];
+        const at = items.indexOf(document.activeElement);
+        const to = e.key === 'ArrowDown' ? Math.min(at + 1, items.length - 1)
+          : e.key === 'ArrowUp' ? Math.max(at - 1, 0)
+          : e.key === 'Home' ? 0 : e.key === 'End' ? items.length - 1 : null;
+        if (to === null || !items.length) return;
+        e.preventDefault();
+        items[to].focus();
+      });
+    }
+    const on = rows.length > 0;
+    panel.hidden = !on;
+    document.documentElement.classList.toggle('trainer-on', on);
+    if (!on) return;
+    const headline = panel.querySelector('p');
+    if (headline.textContent !== rows[0].text) headline.textContent = rows[0].text;
+    const list = panel.querySelector('ul');
+    list.setAttribute('aria-label', `Trainer: ${rows[0].text}`);
+    const hadFocus = panel.contains(document.activeElement);
+    drawPanel(list, rows.slice(1));
+    for (const item of list.children) item.tabIndex = -1;
+    if (hadFocus) list.focus();
+  }
+  const panelHasFocus = () => panel !== null && panel.contains(document.activeElement);
+
   // The commands' keys (H for the hint), where no menu or dialog holds the keyboard.
   document.addEventListener('keydown', (e) => {
+    if (e.key === 'F6' && !e.altKey && !e.ctrlKey && !e.metaKey) {
+      if (dialog.open || view.menuBar.holdsKeyboard()) return;
+      e.preventDefault();
+      if (e.repeat) return;
+      if (panelHasFocus()) backToMachine();
+      else if (panel && !panel.hidden) panel.querySelector('ul').focus();
+      return;
+    }
     const index = shortcutOf(described, e);
     if (index < 0 || e.repeat || items[index].getAttribute('aria-disabled') === 'true') return;
     if (dialog.open || view.menuBar.holdsKeyboard()) return;
@@ -92,6 +140,7 @@ export function wireTrainer({ machine, act, view, menuHolder, described }) {
 
   let marked = [];
   return {
+    showPanel,
     // The midend asks for a deal's worth: the worker answers, and input waits for it.
     ask(question) {
       if (!worker) return;

@@ -1,8 +1,9 @@
 #pragma once
 
-// A deal's worth as one line of integers, for the page: its worker works the worth out and its
-// main module takes it. The amounts are 64-bit fractions that must not pass through JavaScript's
-// numbers, and the main module reads them without carrying a JSON parser in its download.
+// A deal's draws counted, as one line of integers, for the page: its worker counts them with the
+// tables it holds and its main module takes them, to value and analyse the deal as the window
+// does with its own tables. The counts must not pass through JavaScript's numbers, and the main
+// module reads them without carrying a JSON parser in its download.
 
 #include <optional>
 #include <string>
@@ -12,13 +13,12 @@
 
 namespace vilkara::strategy {
 
-// The stake in cents; for each mask 0..31, taking the win at once and with the best doubling,
-// each as numerator and denominator; then the masks best first for each (32 and 32). Single
-// spaces between them; the deal itself is not written.
-std::string worthText(const DealWorth& worth);
+// For each mask 0..31, the count of each category 0..8 (DrawTables::holdOutcomes), single spaces
+// between them.
+std::string outcomesText(const HoldOutcomes& outcomes);
 
-// The worth of `deal` read back, or nothing unless the text is exactly that shape: integers that
-// fit, positive denominators, and each order every mask once.
-std::optional<DealWorth> readWorthText(std::string_view text, const Deal& deal);
+// The counts read back, or nothing unless the text is exactly that shape: integers that fit, none
+// negative, and every hold with at least one draw.
+std::optional<HoldOutcomes> readOutcomesText(std::string_view text);
 
 }  // namespace vilkara::strategy

@@ -12,6 +12,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "window/analyser_dialog.h"
@@ -160,8 +161,14 @@ bool TrainerMenu::panelHasFocus() const {
 
 void TrainerMenu::focusPanel() {
     if (!dock_ || !dock_->isVisible()) return;
+    // A screen reader announces the list as it takes the focus and reads an item only as the
+    // current item moves onto it: the first line becomes current once the list has the focus,
+    // so it is read first and Down reads the second.
+    panel_->setCurrentIndex(QModelIndex());
     panel_->setFocus(Qt::ShortcutFocusReason);
-    if (!panel_->currentItem() && panel_->count() > 0) panel_->setCurrentRow(0);
+    QTimer::singleShot(0, panel_, [list = panel_] {
+        if (list->hasFocus() && list->count() > 0 && list->currentRow() < 0) list->setCurrentRow(0);
+    });
 }
 
 void TrainerMenu::run(const MenuItem& item) {

@@ -74,7 +74,7 @@ test('opened on the verdict after a draw, it starts with the cards dealt', async
       (k) => document.getElementById(`cmdlukitse${k}`).getAttribute('aria-label').replace(/^[^:]*: /, '')));
     await page.keyboard.press('d');
     await idle(page);
-    assert.match(await page.$eval('#status', (e) => e.textContent), /Best hold|given up/);
+    assert.match(await page.$eval('#trainerheadline', (e) => e.textContent), /Best hold|given up/);
     await item(page, 'trainerAnalyse');
     await page.waitForSelector('#analyserdialog[open]');
     await page.waitForFunction(() => !('analyserBusy' in document.documentElement.dataset));

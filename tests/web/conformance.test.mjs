@@ -37,6 +37,13 @@ function seen(page) {
       credits: shown('lblpelit'),
       wallet: shown('lblrahaa'),
       spoken,
+      // The trainer's panel as on screen: its headline, then its lines; none while hidden.
+      panel: (() => {
+        const panel = document.getElementById('trainerpanel');
+        if (!panel || panel.hidden) return [];
+        return [panel.querySelector('p').textContent,
+          ...[...panel.querySelectorAll('li')].map((li) => li.textContent)];
+      })(),
     };
   });
 }
@@ -89,6 +96,7 @@ inEachBrowser((shared) => {
           assert.deepEqual(got.held, expected.held, `held seats ${where}`);
           assert.equal(got.credits, expected.credits, `credits ${where}`);
           assert.equal(got.wallet, expected.wallet, `wallet ${where}`);
+          assert.deepEqual(got.panel, expected.panel ?? [], `trainer panel ${where}`);
           for (const [name, said] of Object.entries(spokenSoFar)) {
             assert.equal(got.spoken[name], said, `${name}'s spoken name ${where}`);
           }

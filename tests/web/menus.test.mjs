@@ -81,8 +81,9 @@ describe('a command added to the core', () => {
           id: e.id, caption: e.firstChild.textContent, key: e.getAttribute('aria-keyshortcuts'),
           disabled: e.getAttribute('aria-disabled') === 'true' })));
         const before = await items();
-        assert.deepEqual(before.map((i) => i.id), ['trainerOn', 'trainerHint', 'trainerTop', 'trainerAnalyse',
-          'trainerWarn', 'trainerValues', 'trainerRecord', 'trainerTable', 'trainerExtra']);
+        // After the core's own commands, whichever they are.
+        assert.deepEqual(before.slice(0, 2).map((i) => i.id), ['trainerOn', 'trainerHint']);
+        assert.equal(before.filter((i) => i.id === 'trainerExtra').length, 1);
         assert.deepEqual(before.at(-1), { id: 'trainerExtra', caption: 'Extra record', key: 'F9', disabled: true });
         await page.evaluate(() => document.getElementById('trainerOn').click());
         assert.equal((await items()).at(-1).disabled, false);

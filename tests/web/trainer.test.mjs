@@ -1,5 +1,6 @@
 // The page's trainer: off at start, its tables built in a worker, the hint marked on the cards
-// and said in the status line as the core says it, and its lists in a dialog.
+// and said in its panel as the core says it, F6 to the panel's lines and back, and its lists in a
+// dialog.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -9,11 +10,16 @@ import { sharedBrowser } from './fixture.mjs';
 
 const shared = sharedBrowser();
 const scenarios = JSON.parse(fs.readFileSync(path.join(root, 'tests/conformance/scenarios.json'), 'utf8'));
-// The core's sentence after the hint in the shared scenario.
+// The core's panel and sentence after the hint in the shared scenario.
 const core = scenarios.scenarios.find((s) => s.name === 'the trainer calls the hinted hold best at the draw');
-const coreHint = core.expect[core.steps.indexOf('key h')].status;
+const coreHint = core.expect[core.steps.indexOf('key h')];
 
 const status = (page) => page.$eval('#status', (e) => e.textContent);
+const panelLines = (page) => page.evaluate(() => {
+  const panel = document.getElementById('trainerpanel');
+  if (!panel || panel.hidden) return [];
+  return [panel.querySelector('p').textContent, ...[...panel.querySelectorAll('li')].map((li) => li.textContent)];
+});
 const item = (page, id) => page.evaluate((i) => document.getElementById(i).click(), id);
 
 const idle = (page) => page.waitForFunction(() => window.vilkara.idle());
@@ -52,10 +58,54 @@ for (const [when, play] of Object.entries(dealAndHint)) {
       for (const key of ['F2', 'e']) await page.keyboard.press(key);
       await idle(page);
       await play(page);
-      assert.equal(await status(page), coreHint);
-      assert.match(coreHint, /Best hold: the ace of diamonds and the ace of spades/);
+      assert.deepEqual(await panelLines(page), coreHint.panel);
+      assert.equal(await status(page), coreHint.status);
+      assert.match(coreHint.panel[0], /^Best hold: the ace of diamonds and the ace of spades/);
       const marked = await page.$$eval('.hinted', (cards) => cards.map((c) => c.getAttribute('alt')));
       assert.deepEqual(marked.sort(), ['Ace of diamonds', 'Ace of spades']);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}
+
+// The panel fits beside or under the machine at every size the page is played at, its lines
+// wrapping rather than running off; F6 takes the keyboard to its lines and back, and Space or
+// Enter there press nothing on the machine.
+for (const viewport of [{ width: 1280, height: 800 }, { width: 844, height: 390 }]) {
+  test(`the panel fits at ${viewport.width}x${viewport.height} and F6 reaches its lines`, async () => {
+    const page = await open(shared.browser, shared.server.url, { viewport });
+    try {
+      await item(page, 'trainerOn');
+      await page.waitForSelector('html[data-trainer-ready]');
+      for (const key of ['F2', 'e', 'd']) await page.keyboard.press(key);
+      await idle(page);
+      await page.keyboard.press('h');
+      await idle(page);
+      const fit = await page.evaluate(() => {
+        const panel = document.getElementById('trainerpanel').getBoundingClientRect();
+        const machine = document.getElementById('client').getBoundingClientRect();
+        const overlaps = !(panel.left >= machine.right - 0.5 || panel.top >= machine.bottom - 0.5);
+        const wide = [...document.querySelectorAll('#trainerpanel li, #trainerpanel p')]
+          .filter((e) => e.scrollWidth > e.clientWidth + 1).map((e) => e.textContent);
+        return { inside: panel.right <= innerWidth + 0.5 && panel.bottom <= innerHeight + 0.5, overlaps, wide };
+      });
+      assert.deepEqual(fit, { inside: true, overlaps: false, wide: [] });
+
+      const before = await page.evaluate(() => document.getElementById('lblpelit').textContent);
+      await page.keyboard.press('F6');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'trainerrows');
+      await page.keyboard.press('ArrowDown');
+      assert.match(await page.evaluate(() => document.activeElement.textContent), /^Dealt /);
+      for (const key of [' ', 'Enter']) await page.keyboard.press(key);
+      await idle(page);
+      assert.equal(await page.evaluate(() => document.getElementById('lblpelit').textContent), before);
+      assert.match(await status(page), /^Lock the cards to keep/);
+      await page.keyboard.press('F6');
+      assert.equal(await page.evaluate(() => document.getElementById('trainerpanel').contains(document.activeElement)), false);
+      await item(page, 'trainerOn');
+      assert.equal(await page.$eval('#trainerpanel', (e) => e.hidden), true);
       assert.deepEqual(page.errors, []);
     } finally {
       await page.close();
