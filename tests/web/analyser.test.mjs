@@ -29,8 +29,13 @@ async function openAnalyser(page) {
 
 test('five cards picked by keyboard are ranked in the words the window says', async () => {
   const page = await open(shared.browser, shared.server.url);
+  const fetched = () => page.evaluate(() => performance.getEntriesByType('resource')
+    .some((r) => new URL(r.name).pathname.endsWith('/analyser.js')));
   try {
+    // The analyser's code comes when it is first opened, not with the page.
+    assert.equal(await fetched(), false);
     await openAnalyser(page);
+    assert.equal(await fetched(), true);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'pick1');
     assert.equal(await said(page), 'Pick 5 more cards');
     for (const key of expected.pick) await page.keyboard.press(keyNames[key]);
