@@ -59,6 +59,15 @@ test('five cards picked by keyboard are ranked in the words the window says', as
     assert.equal(await page.$eval('#analyserholds', (l) => l.getAttribute('aria-activedescendant')), 'analyserhold2');
     assert.equal(await page.$eval('#analyserwhy li:nth-child(2)', (e) => e.textContent), expected.yours);
 
+    // Down on the stake takes the next one and ranks again from the best, as in the window.
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'analyserstake');
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => document.getElementById('analysersaid').textContent.startsWith('Stake 0,40 €. Best hold: '));
+    assert.equal(await page.$eval('#analyserholds', (l) => l.getAttribute('aria-activedescendant')), 'analyserhold1');
+
     await page.keyboard.press('Escape');
     assert.equal(await page.$eval('#analyserdialog', (d) => d.open), false);
     assert.deepEqual(page.errors, []);

@@ -279,6 +279,14 @@ class TrainerTest : public QObject {
         QCOMPARE(dialog->said()->text(), expected["chosen"].toString());
         QCOMPARE(dialog->why()->item(1)->text(), expected["yours"].toString());
 
+        // Down on the stake takes the next one and ranks again from the best.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->stake()));
+        QTest::keyClick(dialog->stake(), Qt::Key_Down);
+        QVERIFY2(dialog->said()->text().startsWith(QStringLiteral("Stake 0,40 €. Best hold: ")),
+                 qPrintable(dialog->said()->text()));
+        QCOMPARE(dialog->holds()->currentRow(), 0);
+
         // The dialog fits the screen, and the machine's window keeps its size.
         const QRect screen = dialog->screen()->availableGeometry();
         QVERIFY(dialog->width() <= screen.width() && dialog->height() <= screen.height());
