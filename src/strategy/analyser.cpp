@@ -133,7 +133,12 @@ bool HandAnalyser::isPicked(int code) const {
 }
 
 std::string HandAnalyser::cardName(int code) const {
-    return isPicked(code) ? cardNameInSentence(code) + ", picked" : cardNameInSentence(code);
+    // The name holds the label on the card's button, so a spoken command that names what is seen
+    // ("2 of hearts") finds it: ranks two to ten go by their figures.
+    std::string name = cardNameInSentence(code);
+    if (const int rank = cardRank(code); rank >= 2 && rank <= 10)
+        name = std::to_string(rank) + name.substr(name.find(" of "));
+    return isPicked(code) ? name + ", picked" : name;
 }
 
 void HandAnalyser::analyse() {

@@ -69,7 +69,7 @@ class HandAnalyser {
 
     const std::vector<int>& picked() const { return picked_; }
     bool isPicked(int code) const;
-    // A card as a screen reader hears it on the grid: "ace of hearts, picked".
+    // A card as a screen reader hears it on the grid: "ace of hearts, picked", "10 of clubs".
     std::string cardName(int code) const;
     int stakeIndex() const { return stake_; }
     Policy policy() const { return policy_; }

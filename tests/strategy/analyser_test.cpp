@@ -82,7 +82,9 @@ TEST(Analyser, APickPlayedByToggleAnalysesAtFiveAndExplainsTheChosenHold) {
     EXPECT_EQ(analyser.heading(), "Pick 5 more cards");
     EXPECT_EQ(analyser.toggle(H(1)), "Picked the ace of hearts. Pick 4 more cards");
     EXPECT_EQ(analyser.cardName(H(1)), "ace of hearts, picked");
-    EXPECT_EQ(analyser.cardName(H(2)), "two of hearts");
+    EXPECT_EQ(analyser.cardName(H(2)), "2 of hearts");
+    EXPECT_EQ(analyser.cardName(C(10)), "10 of clubs");
+    EXPECT_EQ(analyser.cardName(Jo), "joker");
     for (const int code : {S(1), H(9), H(12)}) analyser.toggle(code);
     EXPECT_TRUE(analyser.ranked().empty());
     EXPECT_EQ(analyser.toggle(D(7)).rfind("Picked the seven of diamonds. Best hold: the ace of "

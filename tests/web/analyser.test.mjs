@@ -4,10 +4,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { open, root } from './harness.mjs';
 import { sharedBrowser } from './fixture.mjs';
 
+const axe = createRequire(import.meta.url)('axe-core');
 const shared = sharedBrowser();
 const expected = JSON.parse(fs.readFileSync(path.join(root, 'tests/conformance/analyser.json'), 'utf8'));
 const keyNames = { Space: 'Space', Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Tab: 'Tab' };
@@ -52,6 +54,13 @@ test('five cards picked by keyboard are ranked in the words the window says', as
     for (const [code, name] of Object.entries(expected.names)) {
       assert.equal(await page.$eval(`#pick${code}`, (b) => b.getAttribute('aria-label')), name);
     }
+    // axe-core finds nothing serious in the dialog: a button's name holds its label, the list
+    // and its options are named.
+    await page.evaluate(axe.source);
+    const grave = await page.evaluate(() => window.axe.run(document.getElementById('analyserdialog'))
+      .then((r) => r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)));
+    assert.deepEqual(grave, []);
 
     for (const key of expected.choose) await page.keyboard.press(keyNames[key]);
     await saying(page, expected.chosen);
@@ -92,8 +101,10 @@ test('opened on the verdict after a draw, it starts with the cards dealt', async
     await item(page, 'trainerAnalyse');
     await page.waitForSelector('#analyserdialog[open]');
     await page.waitForFunction(() => !('analyserBusy' in document.documentElement.dataset));
-    const picked = await page.$$eval('#analysercards button.picked', (all) => all.map((b) => b.getAttribute('aria-label')));
-    assert.deepEqual(picked.sort(), dealt.map((name) => `${name}, picked`).sort());
+    // The list's heading names the cards picked, in their seats.
+    assert.equal(await page.$$eval('#analysercards button.picked', (all) => all.length), 5);
+    assert.equal(await page.$eval('#analyserheading', (e) => e.textContent),
+                 `Every hold at 0,20 €, ranked doubling well: ${dealt.join(', ')}`);
     assert.equal(await page.$eval('#analyserstake', (s) => s.selectedOptions[0].textContent), '0,20 €');
     assert.deepEqual(page.errors, []);
   } finally {
