@@ -20,6 +20,7 @@
 #include "strategy/advice.h"
 #include "strategy/chart.h"
 #include "strategy/hand_analysis.h"
+#include "strategy/practice.h"
 #include "strategy/worth_text.h"
 #include "ui/pictures.h"
 
@@ -286,8 +287,9 @@ EMSCRIPTEN_KEEPALIVE int vk_money_in_machine() {
 // asks for each deal's worth through vk_changes' "advice" and takes the worker's answer here.
 
 // Runs a command of the Trainer menu: {"trainer": whether it is on now, "lines" for a list to
-// show under the command's caption, and "analyser": {"cards", "stake", "doubling"} for the hand
-// analyser to start from}.
+// show under the command's caption, "practice" to open practice with: {"lines": [[level,
+// joker, row]], "stake" in ten-thousandths, "policy", and the words around the drill}, and
+// "analyser": {"cards", "stake", "doubling"} for the hand analyser to start from}.
 EMSCRIPTEN_KEEPALIVE const char* vk_menu(int command, int check, int needsTrainer) {
     const auto item = describedItem(command, check, needsTrainer);
     if (!item) return hand(nullptr);
@@ -299,6 +301,19 @@ EMSCRIPTEN_KEEPALIVE const char* vk_menu(int command, int check, int needsTraine
             {"cards", outcome.analyser->cards},
             {"stake", outcome.analyser->stake.units},
             {"doubling", outcome.analyser->policy == vilkara::strategy::Policy::Double}};
+    if (outcome.practice) {
+        using vilkara::strategy::Practice;
+        json lines = json::array();
+        for (const vilkara::strategy::TableLine& line : outcome.practice->lines) {
+            lines.push_back({static_cast<int>(line.level), line.joker ? 1 : 0, line.row});
+        }
+        out["practice"] = {{"lines", std::move(lines)},
+                           {"stake", outcome.practice->stake.units},
+                           {"policy", static_cast<int>(outcome.practice->policy)},
+                           {"judge", Practice::kJudge},
+                           {"next", Practice::kNextDeal},
+                           {"waiting", Practice::kGettingReady}};
+    }
     return hand(out);
 }
 

@@ -167,6 +167,10 @@ if (manual) {
     idle() {
       return !trainer.waiting();
     },
+    // Practice's deals from this seed, as the window's test sets its own.
+    practiceSeed(seed) {
+      trainer.practiceSeed(seed);
+    },
   };
 }
 

@@ -5,11 +5,15 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "strategy/analyser.h"
 #include "strategy/engine.h"
+#include "strategy/practice.h"
 #include "strategy/worth_text.h"
 
 namespace {
@@ -24,6 +28,15 @@ HandAnalyser analyser;
 
 const char* handed(std::string said) {
     text = std::move(said);
+    return text.c_str();
+}
+
+// Practice runs here beside the tables; the page shows what practiceJson says after each step.
+std::unique_ptr<Practice> practice;
+std::vector<TableLine> practiceLines;
+
+const char* practiceState() {
+    text = practice ? practiceJson(*practice) : std::string();
     return text.c_str();
 }
 
@@ -45,6 +58,47 @@ EMSCRIPTEN_KEEPALIVE const char* vk_outcomes(int c1, int c2, int c3, int c4, int
     if (!validDeal(deal)) return text.c_str();
     text = outcomesText(tables->holdOutcomes(deal, Slots{k1, k2, k3, k4, k5}));
     return text.c_str();
+}
+
+// A line of the player's mistakes to practise, given before vk_practice_start.
+EMSCRIPTEN_KEEPALIVE void vk_practice_line(int level, int joker, int row) {
+    practiceLines.push_back(
+        {level == 1 ? TableLevel::Beginner : TableLevel::Full, joker != 0, row});
+}
+
+// Practice anew from the lines given since the last start, with this seed (a whole number below
+// 2^53, as JavaScript holds it) at `stake` in ten-thousandths of a euro, valued under `policy`
+// (engine.h's Policy); "" for a stake the engine does not take.
+EMSCRIPTEN_KEEPALIVE const char* vk_practice_start(double seed, double stake, int policy) {
+    practice.reset();
+    std::vector<TableLine> lines;
+    lines.swap(practiceLines);
+    if (!tables || !(seed >= 0 && seed < 9007199254740992.0) || seed != std::trunc(seed))
+        return practiceState();
+    try {
+        practice = std::make_unique<Practice>(
+            *tables, static_cast<std::uint64_t>(seed), std::move(lines),
+            policy == static_cast<int>(Policy::Double) ? Policy::Double : Policy::Collect,
+            vilkara::Currency{static_cast<std::int64_t>(stake)});
+    } catch (const std::invalid_argument&) {
+        practice.reset();
+    }
+    return practiceState();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vk_practice_toggle(int seat) {
+    if (practice) practice->toggle(seat);
+    return practiceState();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vk_practice_judge() {
+    if (practice) practice->judge();
+    return practiceState();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vk_practice_next() {
+    if (practice) practice->next();
+    return practiceState();
 }
 }
 

@@ -1,6 +1,7 @@
 // The trainer's worker: builds the strategy tables once, then answers one deal at a time with
-// the draws of its every hold counted, as text for the main module to read, and plays the hand
-// analyser's moves, answering each with all the analyser shows.
+// the draws of its every hold counted, as text for the main module to read; runs practice,
+// answering each step with practice as it stands; and plays the hand analyser's moves, answering
+// each with all the analyser shows.
 import createStrategy from './strategy.js';
 
 // Messages that come while the tables are built wait for them, in order.
@@ -62,10 +63,25 @@ function analyserView(said, move) {
   };
 }
 
+const practiceSteps = {
+  start: ({ seed, stake, policy, lines }) => {
+    for (const [level, joker, row] of lines) m._vk_practice_line(level, joker, row);
+    return m._vk_practice_start(seed, stake, policy);
+  },
+  toggle: ({ seat }) => m._vk_practice_toggle(seat),
+  judge: () => m._vk_practice_judge(),
+  next: () => m._vk_practice_next(),
+};
+
 answer = (e) => {
   if (e.data.analyser) {
     const said = analyserMove(e.data.analyser);
     postMessage({ analyser: analyserView(said, e.data.analyser.move) });
+    return;
+  }
+  if (e.data.practice) {
+    const state = m.UTF8ToString(practiceSteps[e.data.practice](e.data));
+    postMessage({ practice: state ? JSON.parse(state) : null });
     return;
   }
   const { deal, kept } = e.data;

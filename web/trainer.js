@@ -5,6 +5,7 @@
 
 import { buildListedMenu, shortcutOf } from './menubar.js';
 import { drawPanel } from './panel.js';
+import { createPractice } from './practice.js';
 
 // `described` is the core's Trainer menu, as the build wrote it.
 export function wireTrainer({ machine, act, view, menuHolder, described, backToMachine }) {
@@ -17,6 +18,7 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
   dialog.innerHTML = '<h2></h2><pre tabindex="0"></pre><form method="dialog"><button>Close</button></form>';
   document.body.append(dialog);
 
+  const practice = createPractice();
   let worker = null;
   let pending = null;  // the question the worker is answering
   const queued = [];   // input that came while it did, played once the answer is in
@@ -42,6 +44,7 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
       if (outcome.trainer && !worker) startWorker();
       if (outcome.lines) show(described.items[index].caption, outcome.lines);
       if (outcome.analyser) openAnalyser(described.items[index].caption, outcome.analyser);
+      if (outcome.practice) practice.open(described.items[index].caption, outcome.practice);
     });
   }
 
@@ -73,6 +76,11 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
       if (e.data.ready) {
         act(() => machine.trainerReady());
         document.documentElement.dataset.trainerReady = '';
+        practice.ready((message) => worker.postMessage(message));
+        return;
+      }
+      if ('practice' in e.data) {
+        practice.receive(e.data.practice);
         return;
       }
       machine.trainerAnswer(e.data.question, e.data.answer);
@@ -148,6 +156,8 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
       worker.postMessage(question);
     },
     waiting: () => pending !== null,
+    // For tests: practice's deals from this seed.
+    practiceSeed: (seed) => practice.setSeed(seed),
     queue: (input) => queued.push(input),
     // Marks the card pictures at these indices as the hinted hold.
     mark(indices) {

@@ -63,6 +63,10 @@ std::vector<std::string> trainerLines() {
         "given up and the costliest draws.",
         "Values with doubling: checked, values assume the best doubling; unchecked, each win "
         "taken at once.",
+        "Practice: deals with no clock and no money, like the deals you misplayed and close "
+        "calls. Lock with 1 to 5, Enter judges the hold at once and says why, N deals the next, "
+        "Escape leaves; a missed deal comes back until played best, and a tally counts the "
+        "deals, those played best and the value given up. The machine's game is left as it was.",
         "Strategy table: the beginner's table and the full one, in the order the values rank "
         "the holds.",
         "After each draw the panel says whether the hold was best, shows the best hold beside "
@@ -348,7 +352,8 @@ HelpPage rulesPage() {
              {"The Trainer menu turns on a trainer that shows the best hold (" +
                   std::string(kHintKey) +
                   "), lists the best holds, warns before a costly draw, judges each draw, "
-                  "keeps a record and analyses any five cards you pick; Keys tells more.",
+                  "keeps a record, deals practice hands like the ones you misplayed and analyses "
+                  "any five cards you pick; Keys tells more.",
               trainerValues()}},
             {"The clock",
              {"A game lasts " + minutes + ". The clock keeps running while this help is open; " +

@@ -1,8 +1,11 @@
 #include "midend/menus.h"
 
+#include <algorithm>
+
 #include "form/design.h"
 #include "midend/midend.h"
 #include "midend/spoken.h"
+#include "state/stakes.h"
 #include "strategy/chart.h"
 
 namespace vilkara {
@@ -72,6 +75,7 @@ std::vector<Menu> build() {
                    warn,
                    values,
                    trainer("trainerRecord", "&Record", MenuCommand::Record),
+                   trainer("trainerPractice", "&Practice", MenuCommand::Practice),
                    table};
 
     Menu helpMenu{"menuhelp", "helpmenu", "Help", {}};
@@ -179,6 +183,16 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
             out.lines = listed("The strategy tables of this machine, which hold to keep:",
                                strategy::strategyTableLines(midend.trainerPolicy()));
             break;
+        case MenuCommand::Practice: {
+            // Practised at the machine's stake, so the amounts are the ones it plays for.
+            Currency stake = midend.readings().bet;
+            if (std::find(kStakeLadder.begin(), kStakeLadder.end(), stake) == kStakeLadder.end())
+                stake = kLowestStake;
+            out.title = title;
+            out.practice =
+                MenuOutcome::PracticeStart{midend.mistakeLines(), stake, midend.trainerPolicy()};
+            break;
+        }
         case MenuCommand::Help:
             out.help = item.topic;
             break;

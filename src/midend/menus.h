@@ -12,6 +12,7 @@
 #include "form/controls.h"
 #include "midend/help.h"
 #include "state/currency.h"
+#include "strategy/drills.h"
 #include "strategy/engine.h"
 
 namespace vilkara {
@@ -27,8 +28,9 @@ enum class MenuCommand : std::uint8_t {
     Values,  // values with the best doubling, or taking each win at once
     Record,
     StrategyTable,
-    Help,     // opens a help page
-    Analyse,  // opens the hand analyser
+    Practice,  // opens practice: deals like the player's mistakes, judged at once
+    Help,      // opens a help page
+    Analyse,   // opens the hand analyser
 };
 
 // Where a checkable command's mark is read from.
@@ -81,6 +83,14 @@ struct MenuOutcome {
     std::optional<std::vector<std::string>> lines;
     std::optional<HelpTopic> help;
     std::optional<AnalyserStart> analyser;
+    // Practice opens, from these lines at this stake (the machine's, or the lowest off the
+    // ladder), valued as the trainer values holds now.
+    struct PracticeStart {
+        std::vector<strategy::TableLine> lines;
+        Currency stake;
+        strategy::Policy policy = strategy::Policy::Double;
+    };
+    std::optional<PracticeStart> practice;
     bool taken = false;
 };
 MenuOutcome runMenuItem(Midend& midend, const MenuItem& item);

@@ -154,6 +154,8 @@ class Midend {
     std::vector<std::string> record() const { return trainer_.record(); }
     // The deal the trainer's verdict on show judged, as dealt, and its stake; none without one.
     std::optional<Trainer::Question> judgedDeal() const { return trainer_.judged(); }
+    // The table lines of the player's costliest mistakes, for practice.
+    std::vector<strategy::TableLine> mistakeLines() const { return trainer_.mistakeLines(); }
     // The card pictures the trainer's hint marks, left to right.
     std::vector<ControlId> hintPictures() const;
 

@@ -97,6 +97,19 @@ void Trainer::setOn(bool on) {
     }
 }
 
+void Trainer::setWarn(bool warn) {
+    if (warn == warn_) return;
+    warn_ = warn;
+    warnedMask_.reset();
+    warning_.clear();
+    if (on_) {
+        forgetNote();
+        note_ = warn ? "Warnings on: a draw giving up over " + std::to_string(kWarnPercent) +
+                           " % of the stake waits for a second Deal"
+                     : "Warnings off";
+    }
+}
+
 void Trainer::setPolicy(strategy::Policy policy) {
     if (policy == policy_) return;
     policy_ = policy;
@@ -303,6 +316,15 @@ std::vector<std::string> Trainer::record() const {
                         holdText(mistake.deal, mistake.held) + ", best " +
                         holdText(mistake.deal, mistake.best) + ", " + givenUp(mistake.cents) +
                         " given up");
+    }
+    return lines;
+}
+
+std::vector<strategy::TableLine> Trainer::mistakeLines() const {
+    std::vector<strategy::TableLine> lines;
+    for (const Mistake& mistake : costliest_) {
+        lines.push_back(
+            strategy::lineOf(mistake.deal, mistake.best, strategy::TableLevel::Full, policy_));
     }
     return lines;
 }

@@ -19,6 +19,7 @@
 #include "midend/readings.h"
 #include "midend/shown.h"
 #include "strategy/advice.h"
+#include "strategy/drills.h"
 #include "strategy/engine.h"
 #include "strategy/hand_analysis.h"
 
@@ -50,7 +51,8 @@ class Trainer {
     bool on() const { return on_; }
     void setOn(bool on);
     bool warn() const { return warn_; }
-    void setWarn(bool warn) { warn_ = warn; }
+    // Said in the panel, so the switch is heard; a warning standing goes with the old setting.
+    void setWarn(bool warn);
     // Which values the trainer states and ranks by: with the best doubling, or taking each win.
     strategy::Policy policy() const { return policy_; }
     void setPolicy(strategy::Policy policy);
@@ -68,6 +70,8 @@ class Trainer {
     // The deal the verdict on show judged, as dealt, and its stake (no kept slots); none once the
     // verdict has gone.
     std::optional<Question> judged() const;
+    // The full table's lines of the best holds of the mistakes kept for the record, for practice.
+    std::vector<strategy::TableLine> mistakeLines() const;
 
     // The seats the hint marks (bit p: seat p + 1), 0 for none.
     int hintMask() const { return on_ ? hintMask_ : 0; }

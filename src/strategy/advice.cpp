@@ -245,6 +245,12 @@ void appendQuoted(std::string& out, const std::string& text) {
 
 }  // namespace
 
+std::string jsonString(const std::string& text) {
+    std::string out;
+    appendQuoted(out, text);
+    return out;
+}
+
 std::string panelJson(const Panel& panel) {
     std::string out = "[";
     for (const PanelRow& row : panel) {

@@ -62,5 +62,7 @@ namespace vilkara::strategy {
 // send one too: [{"kind": "text" | "cards" | "bars", "text": ..., "cards": [five codes],
 // "marked": bits, "bars": [chances]}], each field only where its kind has it.
 std::string panelJson(const Panel& panel);
+// `text` as a JSON string, quoted and escaped as panelJson writes its texts.
+std::string jsonString(const std::string& text);
 
 }  // namespace vilkara::strategy

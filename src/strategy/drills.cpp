@@ -133,6 +133,8 @@ Proposal propose(const Target& t, std::mt19937_64& random) {
     return p;
 }
 
+}  // namespace
+
 Deal randomDeal(std::mt19937_64& random) {
     Deal deal{};
     for (int n = 0; n < 5;) {
@@ -142,8 +144,6 @@ Deal randomDeal(std::mt19937_64& random) {
     }
     return deal;
 }
-
-}  // namespace
 
 TableLine lineOf(const Deal& deal, int mask, TableLevel level, Policy policy) {
     TableLine line;

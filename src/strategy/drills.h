@@ -33,6 +33,9 @@ std::string lineName(const TableLine& line, Policy policy);
 std::optional<Deal> dealOnLine(const DrawTables& tables, const TableLine& line, Currency stake,
                                Policy policy, std::mt19937_64& random);
 
+// Any five distinct cards of the pack, each deal alike.
+Deal randomDeal(std::mt19937_64& random);
+
 // A close call: the best hold and the best one of another kind differ in value, by no more than
 // kCloseCallPercent per cent of the stake. Nothing if none turned up within a bounded search.
 inline constexpr int kCloseCallPercent = 1;

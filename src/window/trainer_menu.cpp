@@ -14,10 +14,12 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <random>
 
 #include "window/analyser_dialog.h"
 #include "window/control_widgets.h"
 #include "window/panel_view.h"
+#include "window/practice_dialog.h"
 
 namespace vilkara::qt {
 
@@ -178,6 +180,7 @@ void TrainerMenu::run(const MenuItem& item) {
     if (midend_.trainerOn() && !builder_.joinable() && !tables_) buildTables();
     if (outcome.lines) showLines(QString::fromStdString(outcome.title), *outcome.lines);
     if (outcome.analyser) showAnalyser(QString::fromStdString(outcome.title), *outcome.analyser);
+    if (outcome.practice) showPractice(QString::fromStdString(outcome.title), *outcome.practice);
 }
 
 // The marks and which commands can be chosen, as the midend has them.
@@ -200,9 +203,23 @@ void TrainerMenu::buildTables() {
                 act_([this] { midend_.setTables(tables_.get()); });
                 if (auto* analyser = dynamic_cast<AnalyserDialog*>(dialog_.data()))
                     analyser->setTables(tables_.get());
+                if (auto* practice = dynamic_cast<PracticeDialog*>(dialog_.data()))
+                    practice->setTables(tables_.get());
             },
             Qt::QueuedConnection);
     });
+}
+
+void TrainerMenu::showPractice(const QString& title, const MenuOutcome::PracticeStart& start) {
+    if (dialog_) dialog_->close();
+    const std::uint64_t seed = practiceSeed_ ? *practiceSeed_ : std::random_device{}();
+    // The tables are read once the builder thread has handed them over, never while it runs.
+    auto* dialog =
+        new PracticeDialog(window_, start, seed, builder_.joinable() ? nullptr : tables_.get());
+    dialog->setWindowTitle(title);
+    dialog_ = dialog;
+    // Modal to the window: the machine behind it takes no key, and its game is left alone.
+    dialog->open();
 }
 
 void TrainerMenu::markCards(const std::vector<ControlId>& pictures) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -43,8 +44,10 @@ class TrainerMenu final : public QObject {
     QAction* action(const char* name) const;
     // Frames these card pictures, the midend's hint.
     void markCards(const std::vector<ControlId>& pictures);
-    // The dialog on show, if any: top holds, record, strategy table or the hand analyser.
+    // The dialog on show, if any: top holds, record, strategy table, practice or the analyser.
     QDialog* dialog() const { return dialog_; }
+    // Practice's deals from this seed rather than a random one, for a test.
+    void setPracticeSeed(std::uint64_t seed) { practiceSeed_ = seed; }
 
     // The trainer's panel under the machine: shown with the trainer on, its newest words said as
     // they change. `panel` empty hides it.
@@ -65,6 +68,7 @@ class TrainerMenu final : public QObject {
     void showLines(const QString& title, const std::vector<std::string>& lines);
     void showAnalyser(const QString& title, const AnalyserStart& start);
     void buildTables();
+    void showPractice(const QString& title, const MenuOutcome::PracticeStart& start);
 
     QWidget* window_;
     Midend& midend_;
@@ -74,6 +78,7 @@ class TrainerMenu final : public QObject {
     std::vector<std::pair<const MenuItem*, QAction*>> items_;
     std::array<QWidget*, 5> frames_{};
     QPointer<QDialog> dialog_;
+    std::optional<std::uint64_t> practiceSeed_;
     QDockWidget* dock_ = nullptr;
     StatusMessage* headline_ = nullptr;
     PanelView* panel_ = nullptr;

@@ -199,6 +199,12 @@ TEST_F(Trainer, SwitchingTheTrainerIsSaid) {
     const std::string hint = mid().hint();
     EXPECT_EQ(headline(), hint);
     EXPECT_EQ(mid().status(), machineSentence());
+    // The warning's switch is said in the panel too (it was silent).
+    mid().setWarn(true);
+    EXPECT_EQ(headline(),
+              "Warnings on: a draw giving up over 5 % of the stake waits for a second Deal");
+    mid().setWarn(false);
+    EXPECT_EQ(headline(), "Warnings off");
     // Off, the panel goes.
     mid().setTrainer(false);
     EXPECT_TRUE(mid().panel().empty());
@@ -374,6 +380,29 @@ TEST_F(Trainer, RecordListsTheThreeCostliestDrawsCostliestFirst) {
         EXPECT_NE(lines[static_cast<std::size_t>(3 + k)].find(heldSaid[k]), std::string::npos)
             << lines[static_cast<std::size_t>(3 + k)];
     }
+}
+
+// Practice starts from the lines of the best holds the player missed, at the machine's stake.
+TEST_F(Trainer, PracticeStartsOnTheLinesOfTheMistakes) {
+    const MenuItem* practice = nullptr;
+    for (const MenuItem& item : findMenu("menutrainer")->items)
+        if (item.command == MenuCommand::Practice) practice = &item;
+    ASSERT_NE(practice, nullptr);
+    EXPECT_FALSE(runMenuItem(mid(), *practice).taken) << "needs the trainer on";
+
+    dealt(kThreeQueens);
+    lock(0b00000);
+    drawFor(0b00000);
+    ASSERT_TRUE(click(Id::cmdjako2));
+    const MenuOutcome outcome = runMenuItem(mid(), *practice);
+    ASSERT_TRUE(outcome.practice);
+    const st::Deal queens{12, 25, 38, 41, 7};
+    const st::TableLine line =
+        st::lineOf(queens, 0b00111, st::TableLevel::Full, mid().trainerPolicy());
+    EXPECT_EQ(st::lineName(line, mid().trainerPolicy()), "three of a kind");
+    EXPECT_EQ(outcome.practice->lines, std::vector<st::TableLine>{line});
+    EXPECT_EQ(outcome.practice->stake, g().stake);
+    EXPECT_EQ(outcome.practice->policy, mid().trainerPolicy());
 }
 
 // A draw held back by the warning and then made is one hand, judged once.

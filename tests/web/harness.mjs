@@ -14,6 +14,8 @@ export const replayProgram =
   process.env.VILKARA_REPLAY ?? path.join(root, 'build/default/tools/replay/replay');
 export const geometryProgram =
   process.env.VILKARA_WINDOW_GEOMETRY ?? path.join(root, 'build/default/tests/web/window_geometry');
+export const practiceProgram =
+  process.env.VILKARA_WINDOW_PRACTICE ?? path.join(root, 'build/default/tests/web/window_practice');
 
 // The machine's frame: the menu bar, the 954 x 559 client area and the status line.
 export const frameSize = { width: 954, height: 22 + 559 + 24 };

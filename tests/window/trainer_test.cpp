@@ -135,7 +135,7 @@ class TrainerTest : public QObject {
             if (!a->isSeparator()) texts << a->text();
         QCOMPARE(texts, QStringList({"Trainer &on", "&Hint", "&Top holds", "&Analyse a hand",
                                      "&Warn before a costly draw", "Values with &doubling",
-                                     "&Record", "&Strategy table"}));
+                                     "&Record", "&Practice", "&Strategy table"}));
         QVERIFY(!rig.action("trainerOn")->isChecked());
         QVERIFY(!rig.action("trainerHint")->isEnabled());
         QVERIFY(!rig.window->midend().trainerOn());

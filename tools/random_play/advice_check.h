@@ -72,6 +72,10 @@ inline constexpr const char* kGettingReady = "The trainer is still getting ready
 // What turning the trainer on or off says, until the machine next changes.
 inline constexpr const char* kSwitchedOn = "Trainer on: values assume the best doubling, H hints";
 inline constexpr const char* kSwitchedOff = "Trainer off";
+// The warning switched, said in the trainer's panel.
+inline constexpr const char* kWarningsOn =
+    "Warnings on: a draw giving up over 5 % of the stake waits for a second Deal";
+inline constexpr const char* kWarningsOff = "Warnings off";
 
 // The draws judged since the program started, as the record must sum them up.
 struct JudgedDraws {

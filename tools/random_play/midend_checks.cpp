@@ -338,6 +338,12 @@ std::string MidendChecks::adviceStep(const Input& input, Note& note) {
             break;
         case C::WarnOn:
         case C::WarnOff:
+            // Switched with the trainer on, the switch is said, and a warning standing goes.
+            if (advice_.warn != (input.command == C::WarnOn)) {
+                if (advice_.on)
+                    advice_.note = input.command == C::WarnOn ? kWarningsOn : kWarningsOff;
+                advice_.warned.reset();
+            }
             advice_.warn = input.command == C::WarnOn;
             if (midend_->warnOn() != advice_.warn) {
                 return std::string("the warning did not turn ") + (advice_.warn ? "on" : "off");
@@ -471,7 +477,8 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
     if (!locking && advice_.marked != 0) return "the hint's mark outlives its hand";
     // A hint asked for outside a hand or before the tables stands in for the rest until the
     // hand moves on.
-    const bool noted = headline == kHintOutsideHand || headline == kGettingReady;
+    const bool noted = headline == kHintOutsideHand || headline == kGettingReady ||
+                       headline == kWarningsOn || headline == kWarningsOff;
     for (const std::string_view phrase : {"Best hold, worth", "Your hold "}) {
         if (advice_.verdict.empty() && inPanel(phrase)) {
             return "a judgement stands with no draw to judge";
@@ -494,6 +501,8 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
             return {};
         }
         if (inPanel("This hold gives up")) return "a warning with no draw held back";
+        // A switch just said stands until the hand moves on, ahead of the hint.
+        if (headline == kWarningsOn || headline == kWarningsOff) return {};
         if (advice_.hint.empty() ? inPanel("Best hold: ") : headline != advice_.hint) {
             return "the panel should lead with the hint \"" + advice_.hint + "\"";
         }
