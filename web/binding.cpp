@@ -168,7 +168,7 @@ json chartJson(const vilkara::HandChart& chart) {
 // as its description: what it does, where its mark is read and whether it needs the trainer.
 std::optional<vilkara::MenuItem> describedItem(int command, int check, int needsTrainer) {
     if (command < 0 || command > static_cast<int>(vilkara::MenuCommand::Help)) return std::nullopt;
-    if (check < 0 || check > static_cast<int>(vilkara::MenuCheck::WarnOn)) return std::nullopt;
+    if (check < 0 || check > static_cast<int>(vilkara::MenuCheck::DoublingOn)) return std::nullopt;
     vilkara::MenuItem item;
     item.command = static_cast<vilkara::MenuCommand>(command);
     item.check = static_cast<vilkara::MenuCheck>(check);
@@ -314,15 +314,21 @@ EMSCRIPTEN_KEEPALIVE int vk_money_in_machine() {
 // asks for each deal's worth through vk_changes' "advice" and takes the worker's answer here.
 
 // Runs a command of the Trainer menu: {"trainer": whether it is on now, "lines" for a list to
-// show under the command's caption, the Record's "chart" to draw above them, and "practice" to
-// open practice with: {"lines": [[level, joker, row]], "stake" in ten-thousandths, "policy", and
-// the words around the drill}}.
+// show under the command's caption, the Record's "chart" to draw above them, "practice" to open
+// practice with: {"lines": [[level, joker, row]], "stake" in ten-thousandths, "policy", and the
+// words around the drill}, and "analyser": {"cards", "stake", "doubling"} for the hand analyser
+// to start from}.
 EMSCRIPTEN_KEEPALIVE const char* vk_menu(int command, int check, int needsTrainer) {
     const auto item = describedItem(command, check, needsTrainer);
     if (!item) return hand(nullptr);
     const vilkara::MenuOutcome outcome = vilkara::runMenuItem(midend(), *item);
     json out = {{"trainer", midend().trainerOn()}};
     if (outcome.lines) out["lines"] = *outcome.lines;
+    if (outcome.analyser)
+        out["analyser"] = {
+            {"cards", outcome.analyser->cards},
+            {"stake", outcome.analyser->stake.units},
+            {"doubling", outcome.analyser->policy == vilkara::strategy::Policy::Double}};
     if (outcome.practice) {
         using vilkara::strategy::Practice;
         json lines = json::array();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "strategy/analyser.h"
 #include "strategy/engine.h"
 #include "strategy/practice.h"
 #include "strategy/worth_text.h"
@@ -21,6 +22,14 @@ using namespace vilkara::strategy;
 
 std::unique_ptr<DrawTables> tables;
 std::string text;
+
+// The hand analyser's pick, held here so the page's moves apply in the order they were made.
+HandAnalyser analyser;
+
+const char* handed(std::string said) {
+    text = std::move(said);
+    return text.c_str();
+}
 
 // Practice runs here beside the tables; the page shows what practiceJson says after each step.
 std::unique_ptr<Practice> practice;
@@ -90,5 +99,72 @@ EMSCRIPTEN_KEEPALIVE const char* vk_practice_judge() {
 EMSCRIPTEN_KEEPALIVE const char* vk_practice_next() {
     if (practice) practice->next();
     return practiceState();
+}
+}
+
+// ---- The hand analyser. Each move returns what to say; the page then reads what to show. Texts
+// come back one at a time (the ranked holds and the why as panelJson), so this module needs no
+// JSON of its own.
+extern "C" {
+
+// Starts over from the cards given (0: none) at `stake`, in ten-thousandths of a euro, ranked
+// doubling well or taking each win.
+EMSCRIPTEN_KEEPALIVE const char* vk_analyser_start(int c1, int c2, int c3, int c4, int c5,
+                                                   double stake, int doubling) {
+    analyser.setTables(tables.get());
+    const int cards[] = {c1, c2, c3, c4, c5};
+    analyser.start(cards, vilkara::Currency{static_cast<std::int64_t>(stake)},
+                   doubling ? Policy::Double : Policy::Collect);
+    return handed(analyser.heading());
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_analyser_toggle(int code) {
+    return handed(analyser.toggle(code));
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_analyser_stake(int index) {
+    return handed(analyser.setStake(index));
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_analyser_choose(int place) {
+    return handed(analyser.choose(place));
+}
+// What the dialog shows now: 1 for a picked card, its spoken name, the stake's place on the
+// ladder, the list's heading, the ranked holds and the chosen hold's why.
+EMSCRIPTEN_KEEPALIVE int vk_analyser_picked(int code) {
+    return analyser.isPicked(code) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_analyser_name(int code) {
+    return handed(analyser.cardName(code));
+}
+EMSCRIPTEN_KEEPALIVE int vk_analyser_stake_index() {
+    return analyser.stakeIndex();
+}
+EMSCRIPTEN_KEEPALIVE int vk_analyser_chosen() {
+    return analyser.chosen();
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_analyser_heading() {
+    return handed(analyser.heading());
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_analyser_ranked() {
+    return handed(panelJson(analyser.ranked()));
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_analyser_why() {
+    return handed(panelJson(analyser.why()));
+}
+// The grid's fixed words: the card at a place (0: none), its label, a row's name, a stake.
+EMSCRIPTEN_KEEPALIVE int vk_picker_card(int row, int column) {
+    return pickerCard(row, column);
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_picker_label(int code) {
+    return handed(pickerLabel(code));
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_picker_row(int row) {
+    return handed(row >= 0 && row < kPickerRows ? pickerRowName(row) : std::string());
+}
+// The names of the grid, the stake and the why, in that order; "" past them.
+EMSCRIPTEN_KEEPALIVE const char* vk_analyser_word(int which) {
+    const char* words[] = {kPickerName, kStakeName, kWhyName};
+    return handed(which >= 0 && which < 3 ? words[which] : "");
+}
+EMSCRIPTEN_KEEPALIVE const char* vk_stake_text(int index) {
+    return handed(index >= 0 && index < stakeCount() ? stakeText(index) : std::string());
 }
 }

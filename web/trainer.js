@@ -54,8 +54,20 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
       });
       if (outcome.trainer && !worker) startWorker();
       if (outcome.lines) show(described.items[index].caption, outcome.lines, outcome.chart);
+      if (outcome.analyser) openAnalyser(described.items[index].caption, outcome.analyser);
       if (outcome.practice) practice.open(described.items[index].caption, outcome.practice);
     });
+  }
+
+  // The hand analyser's code is fetched the first time it opens (not part of the page's script);
+  // its moves are played in the worker, in the order they were made.
+  let analyser = null;
+  async function openAnalyser(caption, start) {
+    if (!analyser) {
+      const { createAnalyser } = await import(new URL('analyser.js', document.baseURI).href);
+      analyser ??= createAnalyser({ post: (move) => worker.postMessage({ analyser: move }), drawPanel });
+    }
+    analyser.open(caption, start);
   }
   items.forEach((element, index) => {
     element.addEventListener('click', () => {
@@ -68,6 +80,10 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
   function startWorker() {
     worker = new Worker('strategy_worker.js', { type: 'module' });
     worker.onmessage = (e) => {
+      if (e.data.analyser) {
+        analyser?.answer(e.data.analyser);
+        return;
+      }
       if (e.data.ready) {
         act(() => machine.trainerReady());
         document.documentElement.dataset.trainerReady = '';

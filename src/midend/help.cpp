@@ -52,6 +52,10 @@ std::vector<std::string> trainerLines() {
             "cards with the hold outlined, the rows of the strategy tables it falls on, the next "
             "best hold of another kind, and how the draws of each end, in words and bars.",
         "Top holds: the best holds of the hand on show, best first, each with its value.",
+        "Analyse a hand: pick any five cards and a stake (arrow keys move over the cards, Space "
+        "picks or unpicks one) to see every hold ranked with its value doubling well and taking "
+        "each win, its rows in both strategy tables, and why the chosen one stands where it does. "
+        "It starts with the hand on show, or after a draw with the cards that were dealt.",
         "Warn before a costly draw: a draw that gives up more than " +
             std::to_string(Trainer::kWarnPercent) +
             " % of the stake waits; Deal again draws it anyway.",
@@ -349,8 +353,8 @@ HelpPage rulesPage() {
              {"The Trainer menu turns on a trainer that shows the best hold (" +
                   std::string(kHintKey) +
                   "), lists the best holds, warns before a costly draw, judges each draw, "
-                  "keeps a record and deals practice hands like the ones you misplayed; Keys "
-                  "tells more.",
+                  "keeps a record, deals practice hands like the ones you misplayed and analyses "
+                  "any five cards you pick; Keys tells more.",
               trainerValues()}},
             {"The clock",
              {"A game lasts " + minutes + ". The clock keeps running while this help is open; " +

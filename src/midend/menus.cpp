@@ -71,6 +71,7 @@ std::vector<Menu> build() {
     coach.items = {on,
                    hint,
                    trainer("trainerTop", "&Top holds", MenuCommand::TopHolds),
+                   trainer("trainerAnalyse", "&Analyse a hand", MenuCommand::Analyse),
                    warn,
                    values,
                    trainer("trainerRecord", "&Record", MenuCommand::Record),
@@ -126,6 +127,21 @@ namespace {
 std::vector<std::string> listed(std::string heading, std::vector<std::string> lines) {
     lines.insert(lines.begin(), std::move(heading));
     return lines;
+}
+
+AnalyserStart analyserStart(const Midend& midend) {
+    // Opened on a verdict, the analyser explains the deal the verdict was about, not the draw.
+    if (const auto judged = midend.judgedDeal()) {
+        return {{judged->deal.begin(), judged->deal.end()},
+                Currency{judged->stake},
+                midend.trainerPolicy()};
+    }
+    const Readings& r = midend.readings();
+    AnalyserStart start{{}, r.bet, midend.trainerPolicy()};
+    for (const int code : r.seatCards) {
+        if (code != 0) start.cards.push_back(code);
+    }
+    return start;
 }
 
 }  // namespace
@@ -184,6 +200,10 @@ MenuOutcome runMenuItem(Midend& midend, const MenuItem& item) {
         }
         case MenuCommand::Help:
             out.help = item.topic;
+            break;
+        case MenuCommand::Analyse:
+            out.title = title;
+            out.analyser = analyserStart(midend);
             break;
     }
     return out;

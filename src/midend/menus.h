@@ -14,6 +14,7 @@
 #include "midend/help.h"
 #include "state/currency.h"
 #include "strategy/drills.h"
+#include "strategy/engine.h"
 
 namespace vilkara {
 
@@ -29,10 +30,12 @@ enum class MenuCommand : std::uint8_t {
     Record,
     StrategyTable,
     Practice,  // opens practice: deals like the player's mistakes, judged at once
-    Help,      // opens a help page
+    Analyse,   // opens the hand analyser
+    Help,      // opens a help page; last, as the page's binding checks the commands up to it
 };
 
-// Where a checkable command's mark is read from.
+// Where a checkable command's mark is read from; DoublingOn last, as the page's binding checks
+// the marks up to it.
 enum class MenuCheck : std::uint8_t { None, TrainerOn, WarnOn, DoublingOn };
 
 struct MenuItem {
@@ -69,10 +72,19 @@ bool menuItemChecked(const Midend& midend, const MenuItem& item);
 
 // What a command leaves for the front end to show: lines in a dialog titled with the command's
 // caption, a help page, or nothing beyond what the midend's next changes say.
+// Where the hand analyser starts: the deal the trainer has just judged (as dealt) at its stake,
+// else the cards on show (none outside a hand) at the stake set; ranked for the trainer's values.
+struct AnalyserStart {
+    std::vector<int> cards;
+    Currency stake;
+    strategy::Policy policy = strategy::Policy::Double;  // the trainer's values
+};
+
 struct MenuOutcome {
     std::string title;
     std::optional<std::vector<std::string>> lines;
     std::optional<HelpTopic> help;
+    std::optional<AnalyserStart> analyser;
     // Practice opens, from these lines at this stake (the machine's, or the lowest off the
     // ladder), valued as the trainer values holds now.
     struct PracticeStart {

@@ -152,6 +152,8 @@ class Midend {
     std::vector<std::string> topHolds(int n);
     // How the player has played since the program started, as lines of text.
     std::vector<std::string> record() const { return trainer_.record(); }
+    // The deal the trainer's verdict on show judged, as dealt, and its stake; none without one.
+    std::optional<Trainer::Question> judgedDeal() const { return trainer_.judged(); }
     // The table lines of the player's costliest mistakes, for practice.
     std::vector<strategy::TableLine> mistakeLines() const { return trainer_.mistakeLines(); }
     // Every hand drawn with the trainer on, as the Record's chart draws it.

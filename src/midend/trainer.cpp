@@ -274,6 +274,14 @@ std::vector<std::string> Trainer::topHolds(const Shown& m, const Readings& r, in
     return lines;
 }
 
+std::optional<Trainer::Question> Trainer::judged() const {
+    if (verdict_.empty() || !judged_) return std::nullopt;
+    Question q;
+    q.deal = judged_->analysis.worth.deal;
+    q.stake = Currency::cents(judged_->analysis.worth.stakeCents).units;
+    return q;
+}
+
 std::vector<std::string> Trainer::record() const {
     std::vector<std::string> lines = history_.counts();
     for (const HandPoint& mistake : history_.costliest(kMistakesKept)) {

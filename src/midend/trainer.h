@@ -68,6 +68,9 @@ class Trainer {
     std::string hint(const Shown& m, const Readings& r);
     std::vector<std::string> topHolds(const Shown& m, const Readings& r, int n);
     std::vector<std::string> record() const;
+    // The deal the verdict on show judged, as dealt, and its stake (no kept slots); none once the
+    // verdict has gone.
+    std::optional<Question> judged() const;
     // The full table's lines of the best holds of the costliest mistakes, for practice.
     std::vector<strategy::TableLine> mistakeLines() const;
     const HandHistory& history() const { return history_; }

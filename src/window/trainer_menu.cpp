@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <random>
 
+#include "window/analyser_dialog.h"
 #include "window/control_widgets.h"
 #include "window/panel_view.h"
 #include "window/practice_dialog.h"
@@ -181,6 +182,7 @@ void TrainerMenu::run(const MenuItem& item) {
     if (outcome.lines)
         showLines(QString::fromStdString(outcome.title), *outcome.lines,
                   outcome.chart ? &*outcome.chart : nullptr);
+    if (outcome.analyser) showAnalyser(QString::fromStdString(outcome.title), *outcome.analyser);
     if (outcome.practice) showPractice(QString::fromStdString(outcome.title), *outcome.practice);
 }
 
@@ -202,6 +204,8 @@ void TrainerMenu::buildTables() {
             [this] {
                 builder_.join();
                 act_([this] { midend_.setTables(tables_.get()); });
+                if (auto* analyser = dynamic_cast<AnalyserDialog*>(dialog_.data()))
+                    analyser->setTables(tables_.get());
                 if (auto* practice = dynamic_cast<PracticeDialog*>(dialog_.data()))
                     practice->setTables(tables_.get());
             },
@@ -268,6 +272,16 @@ void TrainerMenu::showLines(const QString& title, const std::vector<std::string>
     dialog->open();
     // The text first: a screen reader reads it, the arrows scroll it, Escape closes.
     text->setFocus(Qt::OtherFocusReason);
+}
+
+void TrainerMenu::showAnalyser(const QString& title, const AnalyserStart& start) {
+    if (dialog_) dialog_->close();
+    auto* dialog =
+        new AnalyserDialog(window_, title, start, midend_.trainerReady() ? tables_.get() : nullptr);
+    dialog_ = dialog;
+    // Modal to the window, as the trainer's other dialogs; the keyboard starts on the cards.
+    dialog->open();
+    dialog->focusPicker();
 }
 
 }  // namespace vilkara::qt

@@ -45,7 +45,7 @@ class TrainerMenu final : public QObject {
     // Frames these card pictures, the midend's hint.
     void markCards(const std::vector<ControlId>& pictures);
     // The dialog on show, if any: top holds, record (with its chart, "recordChart"), strategy
-    // table or practice.
+    // table, practice or the analyser.
     QDialog* dialog() const { return dialog_; }
     // Practice's deals from this seed rather than a random one, for a test.
     void setPracticeSeed(std::uint64_t seed) { practiceSeed_ = seed; }
@@ -69,6 +69,7 @@ class TrainerMenu final : public QObject {
     // `chart`, when given, is drawn above the lines.
     void showLines(const QString& title, const std::vector<std::string>& lines,
                    const HandChart* chart = nullptr);
+    void showAnalyser(const QString& title, const AnalyserStart& start);
     void buildTables();
     void showPractice(const QString& title, const MenuOutcome::PracticeStart& start);
 

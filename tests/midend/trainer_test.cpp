@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <regex>
 
@@ -13,6 +15,7 @@
 #include "midend/menus.h"
 #include "midend/status.h"
 #include "midend/tables.h"
+#include "strategy/analyser.h"
 #include "strategy/chart.h"
 #include "strategy/engine.h"
 
@@ -590,6 +593,66 @@ TEST_F(Trainer, AdviceBeforeTheTablesSaysItIsGettingReady) {
     EXPECT_EQ(mid().topHolds(5), std::vector<std::string>{"The trainer is still getting ready"});
     mid().setTables(&tables());
     EXPECT_TRUE(mid().hint().starts_with("Best hold: "));
+}
+
+// The analyser opened on a verdict explains the deal it judged, not the cards drawn; otherwise it
+// starts from the cards on show, and from none outside a hand.
+TEST_F(Trainer, TheAnalyserStartsFromTheJudgedDealElseTheCardsOnShow) {
+    const MenuItem* analyse = nullptr;
+    for (const MenuItem& item : findMenu("menutrainer")->items) {
+        if (item.command == MenuCommand::Analyse) analyse = &item;
+    }
+    ASSERT_NE(analyse, nullptr);
+    const auto start = [&] {
+        const MenuOutcome out = runMenuItem(mid(), *analyse);
+        EXPECT_EQ(out.title, "Analyse a hand");
+        return out.analyser.value_or(AnalyserStart{{-1}, {}});
+    };
+
+    mid().setTables(&tables());
+    mid().setTrainer(true);
+    EXPECT_EQ(start().cards, std::vector<int>{});
+    newGame();
+    coins({1});
+    ASSERT_TRUE(click(Id::cmdpanos));
+    cards(kThreeQueens);
+    ASSERT_TRUE(click(Id::cmdjako));
+    EXPECT_EQ(start().cards, std::vector<int>(kThreeQueens));
+    cards(kDraw);
+    click(Id::cmdjako2);
+    ASSERT_FALSE(locking());
+    const AnalyserStart judged = start();
+    EXPECT_EQ(judged.cards, std::vector<int>(kThreeQueens));
+    EXPECT_EQ(judged.stake, Currency::cents(40));
+
+    EXPECT_EQ(judged.policy, st::Policy::Double);
+
+    ASSERT_TRUE(click(Id::menudeal));
+    EXPECT_EQ(start().cards, std::vector<int>{});
+    // It ranks for the values the player has chosen.
+    mid().setTrainerPolicy(st::Policy::Collect);
+    EXPECT_EQ(start().policy, st::Policy::Collect);
+    mid().setTrainer(false);
+    EXPECT_FALSE(runMenuItem(mid(), *analyse).analyser);
+}
+
+// The words the window and the page must say for the analyser's keyboard case are the core's for
+// the same cards picked in the same order.
+TEST(AnalyserCase, IsTheCoresOwnWords) {
+    std::ifstream file(VILKARA_TESTS_DIR "/conformance/analyser.json");
+    const nlohmann::json expected = nlohmann::json::parse(file);
+    st::HandAnalyser analyser;
+    analyser.setTables(&tables());
+    analyser.start({}, Currency::cents(20));
+    std::string said;
+    for (const int code : expected.at("cards")) said = analyser.toggle(code);
+    EXPECT_EQ(said, expected.at("said"));
+    EXPECT_EQ(analyser.heading(), expected.at("heading"));
+    EXPECT_EQ(analyser.ranked().front().text, expected.at("first"));
+    for (const auto& [code, name] : expected.at("names").items())
+        EXPECT_EQ(analyser.cardName(std::stoi(code)), name);
+    EXPECT_EQ(analyser.choose(2), expected.at("chosen"));
+    EXPECT_EQ(analyser.why().at(1).text, expected.at("yours"));
 }
 
 // The judgement of a draw stands while its cards are on show, and goes with them: Pay and New

@@ -113,6 +113,28 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 844, height: 390 
   });
 }
 
+// Values with doubling is checked at start; unchecked, the panel says so and every value takes
+// each win at once (the page's binding once refused the command's mark, so it did nothing).
+test('Values with doubling switches what the values assume', async () => {
+  const page = await open(shared.browser, shared.server.url);
+  try {
+    await item(page, 'trainerOn');
+    await page.waitForSelector('html[data-trainer-ready]');
+    assert.equal(await page.$eval('#trainerValues', (e) => e.getAttribute('aria-checked')), 'true');
+    for (const key of ['F2', 'e', 'd']) await page.keyboard.press(key);
+    await idle(page);
+    await item(page, 'trainerValues');
+    assert.equal(await page.$eval('#trainerValues', (e) => e.getAttribute('aria-checked')), 'false');
+    assert.equal((await panelLines(page))[0], 'Values now assume each win taken at once');
+    await page.keyboard.press('h');
+    await idle(page);
+    assert.match((await panelLines(page))[0], /^Best hold: .* taking each win$/);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
 test('the record and the strategy table open in a dialog that Escape closes', async () => {
   const page = await open(shared.browser, shared.server.url);
   try {

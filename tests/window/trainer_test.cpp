@@ -5,12 +5,20 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -22,6 +30,8 @@
 #include "midend/menus.h"
 #include "midend/status.h"
 #include "ui/card_faces.h"
+#include "window/analyser_dialog.h"
+#include "window/control_widgets.h"
 #include "window/machine_window.h"
 #include "window/panel_view.h"
 #include "window/record_chart.h"
@@ -82,7 +92,37 @@ struct Rig {
         std::sort(seats.begin(), seats.end());
         return seats;
     }
+    // The analyser opened from the Trainer menu, the trainer on and its tables ready.
+    bool trainerReady() {
+        if (!window->midend().trainerOn()) action("trainerOn")->trigger();
+        return QTest::qWaitFor([&] { return window->midend().trainerReady(); }, 60000);
+    }
+    qt::AnalyserDialog* analyser() {
+        if (!trainerReady()) return nullptr;
+        action("trainerAnalyse")->trigger();
+        return dynamic_cast<qt::AnalyserDialog*>(window->trainer()->dialog());
+    }
 };
+
+// The analyser's keyboard case, which the page plays too.
+QJsonObject analyserCase() {
+    QFile file(QStringLiteral(VILKARA_TESTS_DIR "/conformance/analyser.json"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void pressKeys(const QJsonArray& keys) {
+    static const QHash<QString, Qt::Key> kKeys = {{"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},
+                                                  {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
+                                                  {"Down", Qt::Key_Down},   {"Tab", Qt::Key_Tab}};
+    for (const QJsonValue& key : keys) {
+        // As between a player's keys: the lists lay their items out when the loop runs.
+        QCoreApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused, qPrintable(key.toString()));
+        QTest::keyClick(focused, kKeys.value(key.toString()));
+    }
+}
 
 }  // namespace
 
@@ -100,9 +140,9 @@ class TrainerTest : public QObject {
         QStringList texts;
         for (QAction* a : menus.at(1)->menu()->actions())
             if (!a->isSeparator()) texts << a->text();
-        QCOMPARE(texts,
-                 QStringList({"Trainer &on", "&Hint", "&Top holds", "&Warn before a costly draw",
-                              "Values with &doubling", "&Record", "&Practice", "&Strategy table"}));
+        QCOMPARE(texts, QStringList({"Trainer &on", "&Hint", "&Top holds", "&Analyse a hand",
+                                     "&Warn before a costly draw", "Values with &doubling",
+                                     "&Record", "&Practice", "&Strategy table"}));
         QVERIFY(!rig.action("trainerOn")->isChecked());
         QVERIFY(!rig.action("trainerHint")->isEnabled());
         QVERIFY(!rig.window->midend().trainerOn());
@@ -265,9 +305,77 @@ class TrainerTest : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
     }
 
+    // Five cards picked by keyboard on the grid, then the ranked list reached by Tab: the words
+    // shown and said are the case's, which the page must say too.
+    void analyserPicksByKeyboardAndRanksEveryHold() {
+        const QJsonObject expected = analyserCase();
+        QVERIFY(!expected.isEmpty());
+        Rig rig;
+        QVERIFY(rig.trainerReady());
+        const QSize machine = rig.window->size();
+        qt::AnalyserDialog* dialog = rig.analyser();
+        QVERIFY(dialog);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->cardButton(1)));
+        QCOMPARE(dialog->said()->text(), QStringLiteral("Pick 5 more cards"));
+
+        pressKeys(expected["pick"].toArray());
+        QCOMPARE(dialog->said()->text(), expected["said"].toString());
+        QCOMPARE(dialog->holds()->accessibleName(), expected["heading"].toString());
+        QCOMPARE(dialog->holds()->count(), 32);
+        QCOMPARE(dialog->holds()->item(0)->text(), expected["first"].toString());
+        const QJsonObject names = expected["names"].toObject();
+        for (auto name = names.begin(); name != names.end(); ++name) {
+            QCOMPARE(dialog->cardButton(name.key().toInt())->accessibleName(),
+                     name.value().toString());
+        }
+        // A sixth card is refused, and says so.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(dialog->said()->text(),
+                 QStringLiteral("Five cards are picked: unpick one to pick the two of spades"));
+        QVERIFY(!dialog->cardButton(41)->isChecked());
+
+        pressKeys(expected["choose"].toArray());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->holds()));
+        QCOMPARE(dialog->said()->text(), expected["chosen"].toString());
+        QCOMPARE(dialog->why()->item(1)->text(), expected["yours"].toString());
+
+        // Down on the stake takes the next one and ranks again from the best.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->stake()));
+        QTest::keyClick(dialog->stake(), Qt::Key_Down);
+        QVERIFY2(dialog->said()->text().startsWith(QStringLiteral("Stake 0,40 €. Best hold: ")),
+                 qPrintable(dialog->said()->text()));
+        QCOMPARE(dialog->holds()->currentRow(), 0);
+
+        // The dialog fits the screen, and the machine's window keeps its size.
+        const QRect screen = dialog->screen()->availableGeometry();
+        QVERIFY(dialog->width() <= screen.width() && dialog->height() <= screen.height());
+        QCOMPARE(rig.window->size(), machine);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!rig.window->trainer()->dialog());
+    }
+
+    // Opened on the verdict after a draw, the analyser starts with the cards dealt, not drawn.
+    void analyserOpensOnTheDealJustJudged() {
+        Rig rig;
+        QVERIFY(rig.dealtWithTrainer());
+        rig.cards({3, 17, 31, 45, 9});
+        rig.click(ControlId::cmdjako2);
+        QVERIFY2(rig.headline().contains(QStringLiteral(" given up ")), qPrintable(rig.headline()));
+        qt::AnalyserDialog* dialog = rig.analyser();
+        QVERIFY(dialog);
+        for (const int code : kThreeQueens) QVERIFY(dialog->cardButton(code)->isChecked());
+        QCOMPARE(dialog->stake()->currentText(), QStringLiteral("0,20 €"));
+        QVERIFY2(dialog->holds()->item(0)->text().startsWith(
+                     QStringLiteral("1. the queen of hearts, the queen of diamonds and the queen "
+                                    "of clubs (three of a kind)")),
+                 qPrintable(dialog->holds()->item(0)->text()));
+    }
+
     // The menu is the core's list: a command added there is built, waits for the trainer and
-    // runs on its key, with nothing written for it here (tests/web/menus.test.mjs does the same on
-    // the page).
+    // runs on its key, with nothing written for it here (tests/web/menus.test.mjs does the same
+    // on the page).
     void aCommandAddedInTheCoreIsBuilt() {
         MenuItem extra;
         extra.id = "trainerExtra";
