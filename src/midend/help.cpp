@@ -27,6 +27,8 @@ namespace {
 constexpr const char* kRulesKey = "F1";
 // The trainer's hint, a Trainer menu shortcut.
 constexpr const char* kHintKey = "H";
+// The analyser's key, a Trainer menu shortcut the verdict names.
+constexpr const char* kAnalyseKey = "A";
 // The key that moves the keyboard to the trainer's panel and back, in both front ends.
 constexpr const char* kPanelKey = "F6";
 
@@ -441,6 +443,10 @@ std::vector<KeyHelp> keyList() {
                         "); Right moves on to the Trainer menu, then the Help menu",
                     {}});
     keys.push_back({{kHintKey}, "Hint: marks the best hold and says it (with the trainer on)", {}});
+    keys.push_back({{kAnalyseKey},
+                    "Analyse a hand: every hold of the deal just judged, or of any five cards, "
+                    "ranked (with the trainer on)",
+                    {}});
     keys.push_back({{kPanelKey},
                     "Moves to the trainer's panel, where Up and Down read its lines, and back",
                     {}});

@@ -63,6 +63,9 @@ std::vector<Menu> build() {
     hint.shortcut = std::string(1, 'H');
     MenuItem warn = trainer("trainerWarn", "&Warn before a costly draw", MenuCommand::Warn);
     warn.check = MenuCheck::WarnOn;
+    // A, so the verdict's "A analyses this deal" is one key away.
+    MenuItem analyse = trainer("trainerAnalyse", "&Analyse a hand", MenuCommand::Analyse);
+    analyse.shortcut = std::string(1, 'A');
     MenuItem values = trainer("trainerValues", "Values with &doubling", MenuCommand::Values);
     values.check = MenuCheck::DoublingOn;
     MenuItem table = trainer("trainerTable", "&Strategy table", MenuCommand::StrategyTable);
@@ -71,7 +74,7 @@ std::vector<Menu> build() {
     coach.items = {on,
                    hint,
                    trainer("trainerTop", "&Top holds", MenuCommand::TopHolds),
-                   trainer("trainerAnalyse", "&Analyse a hand", MenuCommand::Analyse),
+                   analyse,
                    warn,
                    values,
                    trainer("trainerRecord", "&Record", MenuCommand::Record),

@@ -337,6 +337,7 @@ strategy::Panel Trainer::panel(const Readings& r) const {
         }
     }
     if (!verdict_.empty() && judged_) {
+        rows.push_back(textRow("A analyses this deal: every hold ranked"));
         const strategy::Panel why = strategy::whyRows(judged_->analysis, judged_->held, policy_);
         rows.insert(rows.end(), why.begin(), why.end());
     }

@@ -363,7 +363,11 @@ class TrainerTest : public QObject {
         rig.cards({3, 17, 31, 45, 9});
         rig.click(ControlId::cmdjako2);
         QVERIFY2(rig.headline().contains(QStringLiteral(" given up ")), qPrintable(rig.headline()));
-        qt::AnalyserDialog* dialog = rig.analyser();
+        // The verdict names its key, and the key opens it.
+        QVERIFY(rig.window->trainer()->panelLines().contains(
+            QStringLiteral("A analyses this deal: every hold ranked")));
+        QTest::keyClick(rig.window.get(), Qt::Key_A);
+        auto* dialog = dynamic_cast<qt::AnalyserDialog*>(rig.window->trainer()->dialog());
         QVERIFY(dialog);
         for (const int code : kThreeQueens) QVERIFY(dialog->cardButton(code)->isChecked());
         QCOMPARE(dialog->stake()->currentText(), QStringLiteral("0,20 €"));
