@@ -9,6 +9,7 @@
 #include <random>
 
 #include "card_codes.h"
+#include "midend/tables.h"
 #include "strategy/chart.h"
 #include "strategy/drills.h"
 
@@ -18,8 +19,7 @@ namespace {
 using vilkara::testing::C, vilkara::testing::D, vilkara::testing::H, vilkara::testing::S;
 
 const DrawTables& tables() {
-    static const DrawTables built;
-    return built;
+    return vilkara::testing::sharedTables();
 }
 
 constexpr Currency kStake = Currency::cents(20);

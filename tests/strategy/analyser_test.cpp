@@ -9,6 +9,7 @@
 #include <map>
 
 #include "card_codes.h"
+#include "midend/tables.h"
 #include "strategy/chart.h"
 
 namespace vilkara::strategy {
@@ -18,8 +19,7 @@ using vilkara::testing::C, vilkara::testing::D, vilkara::testing::H, vilkara::te
 using vilkara::testing::Jo;
 
 const DrawTables& tables() {
-    static const DrawTables built;
-    return built;
+    return vilkara::testing::sharedTables();
 }
 
 TEST(Analyser, RefusesAPickThatIsNotFiveDistinctCardsSayingWhatIsMissing) {

@@ -9,6 +9,7 @@
 
 #include "brute_force.h"
 #include "card_codes.h"
+#include "midend/tables.h"
 #include "strategy/chart.h"
 #include "strategy/drills.h"
 #include "strategy/hand_analysis.h"
@@ -21,8 +22,7 @@ using vilkara::testing::Jo;
 using namespace brute_force;
 
 const DrawTables& tables() {
-    static const DrawTables built;
-    return built;
+    return vilkara::testing::sharedTables();
 }
 
 Deal randomDeal(std::mt19937_64& random) {

@@ -15,6 +15,7 @@
 #include "card_codes.h"
 #include "cards/classify.h"
 #include "cards/pay_table.h"
+#include "midend/tables.h"
 
 namespace vilkara::strategy {
 namespace {
@@ -23,8 +24,7 @@ using vilkara::testing::C, vilkara::testing::D, vilkara::testing::H, vilkara::te
 using vilkara::testing::Jo;
 
 const DrawTables& tables() {
-    static const DrawTables built;
-    return built;
+    return vilkara::testing::sharedTables();
 }
 
 using namespace brute_force;

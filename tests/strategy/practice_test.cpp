@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "midend/tables.h"
 #include "strategy/amount_text.h"
 #include "strategy/chart.h"
 
@@ -15,8 +16,7 @@ namespace vilkara::strategy {
 namespace {
 
 const DrawTables& tables() {
-    static const DrawTables built;
-    return built;
+    return vilkara::testing::sharedTables();
 }
 
 constexpr Currency kStake = Currency::cents(40);

@@ -8,14 +8,14 @@
 
 #include <string>
 
+#include "midend/tables.h"
 #include "strategy/hand_analysis.h"
 
 namespace vilkara::strategy {
 namespace {
 
 const DrawTables& tables() {
-    static const DrawTables built;
-    return built;
+    return vilkara::testing::sharedTables();
 }
 
 TEST(OutcomesText, ReadsBackWhatItWritesAndAnalysesAlike) {
