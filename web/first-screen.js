@@ -22,13 +22,14 @@ const loaded = (img) => img.complete ? null : new Promise((resolve) => {
 const faces = [['VilkaraSans-Regular', '400', 'normal'], ['VilkaraSans-Black', '900', 'normal'],
                ['VilkaraSans-BlackItalic', '900', 'italic']];
 
-// Ready: the live controls built, the pictures on show loaded, and a frame on its way. The fonts
+// Ready: the live controls built, the pictures on show loaded, and a frame on its way (asked for
+// by the frame's taking input); `data-ready` is set in that frame, as the focus is placed. The fonts
 // are not waited for: the fallback face stands in for them in the same fixed boxes. They are
 // declared only now, so their bytes do not compete with the WebAssembly's and the script's.
 export async function whenReady(view) {
   await Promise.all([...document.querySelectorAll('#client img')].filter((img) => !img.hidden).map(loaded));
-  await new Promise((resolve) => requestAnimationFrame(resolve));
   performance.mark('vilkara-ready');
+  await new Promise((resolve) => requestAnimationFrame(resolve));
   document.documentElement.dataset.ready = '';
   for (const [file, weight, style] of faces) {
     document.fonts.add(new FontFace('Vilkara Sans', `url("fonts/${file}.woff2") format("woff2")`,

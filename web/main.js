@@ -190,9 +190,10 @@ async function run() {
   start = performance.now();
   frame.inert = false;
   // The page's HTML shows the machine's first report already (written at build time): reading it
-  // waits until the page is ready, and only the machine's timers are armed now.
-  arm();
+  // waits until the page is ready, as does arming the machine's timers (a fresh machine has none
+  // due, and an input arms them itself).
   await whenReady(view);
+  arm();
   // In the ready frame, before its layout: reading the scale and placing the focus lay the machine
   // out once, there.
   fitMachine(view);

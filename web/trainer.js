@@ -26,7 +26,9 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
     });
   }
 
-  const practice = createPractice();
+  // Practice's dialog is built the first time it is needed, not as the page starts.
+  let drill = null;
+  const practice = () => (drill ??= createPractice());
   let worker = null;
   let pending = null;  // the question the worker is answering
   const queued = [];   // input that came while it did, played once the answer is in
@@ -55,7 +57,7 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
       if (outcome.trainer && !worker) startWorker();
       if (outcome.lines) show(described.items[index].caption, outcome.lines, outcome.chart);
       if (outcome.analyser) openAnalyser(described.items[index].caption, outcome.analyser);
-      if (outcome.practice) practice.open(described.items[index].caption, outcome.practice);
+      if (outcome.practice) practice().open(described.items[index].caption, outcome.practice);
     });
   }
 
@@ -87,11 +89,11 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
       if (e.data.ready) {
         act(() => machine.trainerReady());
         document.documentElement.dataset.trainerReady = '';
-        practice.ready((message) => worker.postMessage(message));
+        practice().ready((message) => worker.postMessage(message));
         return;
       }
       if ('practice' in e.data) {
-        practice.receive(e.data.practice);
+        practice().receive(e.data.practice);
         return;
       }
       machine.trainerAnswer(e.data.question, e.data.answer);
@@ -168,7 +170,7 @@ export function wireTrainer({ machine, act, view, menuHolder, described, backToM
     },
     waiting: () => pending !== null,
     // For tests: practice's deals from this seed.
-    practiceSeed: (seed) => practice.setSeed(seed),
+    practiceSeed: (seed) => practice().setSeed(seed),
     queue: (input) => queued.push(input),
     // Marks the card pictures at these indices as the hinted hold.
     mark(indices) {
