@@ -6,7 +6,8 @@
 // wake-ups per second while the page sits idle. Printed, never asserted.
 // The floor is the page's own start screen as plain static HTML: the built index.html with its
 // scripts and preloads taken out, so its banner and system fonts only. It is ready at its load
-// event; the page at its 'vilkara-ready' mark.
+// event; the page at its 'vilkara-ready' mark. Each is also timed ready and painted: the later of
+// its ready and its first contentful paint.
 // Usage: node bench/web/measure.mjs [LOADS] [IDLE_SECONDS] [OTHER_SITE] [PROFILE...]
 // OTHER_SITE, a second build of the site (a copy of build/web/site from before a change), is
 // loaded in the same rotation as the floor and the page, so a change is judged against the same
@@ -109,7 +110,9 @@ async function load(browser, url, { conditions, cpu }) {
     };
   });
   await context.close();
-  return t;
+  // Ready and on screen: a player can play neither page before its first paint, and the floor's
+  // load event can come before that paint.
+  return { ...t, shown: Math.max(t.ready, t.paint) };
 }
 
 const site_ = await serve();
@@ -130,7 +133,8 @@ try {
     }
     const of = (which, key) => runs[which].map((r) => r[key]);
     console.log(`${profile.name}: medians of ${loads} fresh loads each, floor and page in turn`);
-    for (const [key, label] of [['paint', 'first contentful paint'], ['ready', 'ready']]) {
+    for (const [key, label] of [['paint', 'first contentful paint'], ['ready', 'ready'],
+                                  ['shown', 'ready and painted']]) {
       const f = of('floor', key), p = of('page', key);
       console.log(`  ${label.padEnd(24)} floor ${ms(f)} ${range(f)}, page ${ms(p)} ${range(p)}, ` +
                   `page/floor ${(median(p) / median(f)).toFixed(2)}`);
