@@ -179,10 +179,16 @@ std::string Practice::seatText(int seat) const {
 std::string practiceJson(const Practice& practice) {
     std::string deal, locks, seats;
     for (int seat = 0; seat < 5; ++seat) {
-        const char* comma = seat > 0 ? "," : "";
-        deal += comma + std::to_string(practice.deal()[static_cast<std::size_t>(seat)]);
-        locks += comma + jsonString(Practice::lockCaption(seat));
-        seats += comma + jsonString(practice.seatText(seat));
+        // Appended piece by piece: `const char* + std::string&&` inserts at the front, where
+        // GCC 12 at -O3 sees an overlap that cannot happen (-Wrestrict).
+        if (seat > 0) {
+            deal += ',';
+            locks += ',';
+            seats += ',';
+        }
+        deal += std::to_string(practice.deal()[static_cast<std::size_t>(seat)]);
+        locks += jsonString(Practice::lockCaption(seat));
+        seats += jsonString(practice.seatText(seat));
     }
     return "{\"deal\":[" + deal + "],\"held\":" + std::to_string(practice.held()) +
            ",\"judged\":" + (practice.judged() ? "true" : "false") + ",\"locks\":[" + locks +

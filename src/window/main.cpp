@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
     window.show();
     // Without a window manager nothing else gives the window the keyboard.
     window.activateWindow();
-    if (qEnvironmentVariableIsSet("VILKARA_REPORT_FIRST_FRAME"))
-        vilkara::qt::reportFirstFrame(window);
+    // The test command's check that a player's build starts: the first frame, then exit.
+    const bool quitAfterFirstFrame = qEnvironmentVariableIsSet("VILKARA_QUIT_AFTER_FIRST_FRAME");
+    if (quitAfterFirstFrame || qEnvironmentVariableIsSet("VILKARA_REPORT_FIRST_FRAME"))
+        vilkara::qt::reportFirstFrame(window, quitAfterFirstFrame);
     return QApplication::exec();
 }

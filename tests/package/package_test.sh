@@ -10,6 +10,13 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "$*" >&2; exit 1; }
 
 "$source/scripts/package" "$work/out"
+# The package is built with Debian's flags (-O2, _FORTIFY_SOURCE and the rest of hardening=+all)
+# and warnings not fatal; the code must still draw no compiler warning there.
+log=$work/out/build.log
+! grep -qE -- ' -Werror( |$)' "$log" || fail "the package build treats warnings as errors"
+grep -q -- '-D_FORTIFY_SOURCE=2' "$log" || fail "the package build log shows no Debian hardening flags"
+warned=$(grep -E '(warning|error): .*\[-W' "$log" || true)
+[ -z "$warned" ] || fail "the package build warns: $warned"
 deb=$work/out/vilkara_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 [ -f "$deb" ] || fail "no package at $deb"
 

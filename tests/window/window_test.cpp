@@ -562,7 +562,6 @@ class WindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&host));
         button->setFocus();
         QVERIFY(button->hasFocus());
-        const QColor black(0, 0, 0);
         for (const Rgb face : faces) {
             button->setColours(Rgb{0, 0, 0}, face);
             const QImage image = button->grab().toImage();
