@@ -37,6 +37,39 @@ bool says(const Panel& panel, const std::string& words) {
     });
 }
 
+const PanelRow* rowStarting(const Panel& panel, const std::string& head) {
+    for (const PanelRow& row : panel)
+        if (row.text.starts_with(head)) return &row;
+    return nullptr;
+}
+
+// Each bars row draws, bar by bar, the chances of `masks` (the best first) in the category its
+// text names, and every category any of them reaches has its row: a learner reads the bars as
+// the holds' draws.
+void expectBarsDrawTheChances(const Panel& why, const HandAnalysis& a,
+                              const std::vector<int>& masks) {
+    std::vector<int> drawn;
+    for (const PanelRow* row : rowsOf(why, PanelRow::Kind::Bars)) {
+        int category = -1;
+        for (int c = 0; c < kCategories; ++c)
+            if (row->text.starts_with(categoryName(c) + ": ")) category = c;
+        ASSERT_GE(category, 0) << row->text;
+        drawn.push_back(category);
+        ASSERT_EQ(row->bars.size(), masks.size()) << row->text;
+        for (std::size_t i = 0; i < masks.size(); ++i) {
+            const Fraction chance = a.holds[static_cast<std::size_t>(masks[i])].chance(category);
+            EXPECT_DOUBLE_EQ(row->bars[i], static_cast<double>(chance.value()))
+                << row->text << ", bar " << i;
+        }
+    }
+    for (int c = 0; c < kCategories; ++c) {
+        const bool reached = std::any_of(masks.begin(), masks.end(), [&](int mask) {
+            return a.holds[static_cast<std::size_t>(mask)].chance(c).num != 0;
+        });
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), c), reached ? 1 : 0) << categoryName(c);
+    }
+}
+
 TEST(Advice, AMistakeIsShownAgainstTheBestWithItsRowsAndEveryDrawCounted) {
     // A pair of sevens against four hearts to a flush.
     const Deal deal{H(2), H(7), H(9), H(12), D(7)};
@@ -68,7 +101,40 @@ TEST(Advice, AMistakeIsShownAgainstTheBestWithItsRowsAndEveryDrawCounted) {
         EXPECT_NEAR(sums[0], 1.0, 1e-9);
         EXPECT_NEAR(sums[1], 1.0, 1e-9);
         EXPECT_EQ(bars.back()->text.rfind("no win: ", 0), 0u);
+        expectBarsDrawTheChances(why, a, {best, held});
     }
+}
+
+// The hint's next best is the best hold of another kind, not the second best: here the second
+// best is another single card with five runs, a hold of the best's own kind.
+TEST(Advice, TheHintsNextBestIsTheBestHoldOfAnotherKind) {
+    const Deal deal{H(2), C(7), D(9), S(11), C(13)};
+    const HandAnalysis a = analyseHand(tables(), deal, kStake);
+    const Policy policy = Policy::Double;
+    const int nine = 0b00100, seven = 0b00010, jack = 0b01000;
+    ASSERT_EQ(a.worth.best(policy), nine);
+    ASSERT_EQ(a.worth.order(policy)[1], seven);
+    ASSERT_EQ(holdPattern(deal, seven), holdPattern(deal, nine));
+    // No hold of another kind is worth more than the jack.
+    const auto worth = [&](int mask) {
+        return a.worth.holds[static_cast<std::size_t>(mask)].worth(policy).value();
+    };
+    for (int mask = 0; mask < kHolds; ++mask) {
+        if (holdPattern(deal, mask) != holdPattern(deal, nine)) {
+            EXPECT_LE(worth(mask), worth(jack)) << holdText(deal, mask);
+        }
+    }
+
+    const Panel why = whyRows(a, -1, policy);
+    ASSERT_EQ(rowsOf(why, PanelRow::Kind::Cards).size(), 1u);
+    EXPECT_EQ(rowsOf(why, PanelRow::Kind::Cards)[0]->marked, nine);
+    const PanelRow* next = rowStarting(why, "Next best of another kind, ");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->text,
+              "Next best of another kind, the jack of spades (one card (4 runs)): no row of the "
+              "table without the joker, no row of the beginner's: worth 0,074 €, 0,002 € less");
+    EXPECT_TRUE(says(why, "How the draws end, in per cent: the best hold and the next best"));
+    expectBarsDrawTheChances(why, a, {nine, jack});
 }
 
 TEST(Advice, TheHintComparesWithAnotherKindAndOwnsUpToTheTablesExceptions) {

@@ -40,6 +40,11 @@ inEachBrowser((shared) => {
       assert.equal(await fetched(), true);
       assert.equal(await page.evaluate(() => document.activeElement.id), 'pick1');
       assert.equal(await said(page), 'Pick 5 more cards');
+      // End and Home go to the row's last card and back to its first.
+      for (const [key, card] of [['End', 'pick13'], ['Home', 'pick1']]) {
+        await page.keyboard.press(key);
+        assert.equal(await page.evaluate(() => document.activeElement.id), card, key);
+      }
       for (const key of expected.pick) await page.keyboard.press(keyNames[key]);
       await saying(page, expected.said);
       const shown = await page.evaluate(() => ({
@@ -67,6 +72,18 @@ inEachBrowser((shared) => {
       assert.equal(await page.evaluate(() => document.activeElement.id), 'analyserholds');
       assert.equal(await page.$eval('#analyserholds', (l) => l.getAttribute('aria-activedescendant')), 'analyserhold2');
       assert.equal(await page.$eval('#analyserwhy li:nth-child(2)', (e) => e.textContent), expected.yours);
+      // Home and End choose the first and the last of the 32 holds: the line says it, the list
+      // marks it.
+      const options = shown.options;
+      for (const [key, place] of [['Home', 1], ['End', 32]]) {
+        // Cleared, so the worker's answer shows whichever hold it chose.
+        await page.$eval('#analysersaid', (e) => (e.textContent = ''));
+        await page.keyboard.press(key);
+        await page.waitForFunction(() => document.getElementById('analysersaid').textContent !== '');
+        assert.equal(await said(page), options[place - 1], key);
+        assert.deepEqual(await page.$eval('#analyserholds', (l) => [l.getAttribute('aria-activedescendant'),
+          l.querySelector('[aria-selected="true"]').id]), [`analyserhold${place}`, `analyserhold${place}`], key);
+      }
 
       // Down on the stake takes the next one and ranks again from the best, as in the window.
       await page.keyboard.down('Shift');

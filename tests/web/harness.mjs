@@ -1,6 +1,7 @@
 // What the page's tests and the bench share: the site served on 127.0.0.1 from the test process
 // itself, Debian's Chromium or Firefox driven headless by puppeteer-core, and the page opened.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -9,13 +10,44 @@ import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-export const site = process.env.VILKARA_SITE ?? path.join(root, 'build/web/site');
-export const replayProgram =
-  process.env.VILKARA_REPLAY ?? path.join(root, 'build/default/tools/replay/replay');
-export const geometryProgram =
-  process.env.VILKARA_WINDOW_GEOMETRY ?? path.join(root, 'build/default/tests/web/window_geometry');
-export const practiceProgram =
-  process.env.VILKARA_WINDOW_PRACTICE ?? path.join(root, 'build/default/tests/web/window_practice');
+
+// The two builds the tests use, named here and nowhere else: the page's (the web preset's folder:
+// the site, and what its build staged on the way there) and the desktop's (the default preset's:
+// the replay tool and the window's test programs). VILKARA_WEB_BUILD and VILKARA_BUILD name other
+// folders, so any test file runs on its own against any build; VILKARA_SITE serves another site.
+export const webBuild = path.resolve(process.env.VILKARA_WEB_BUILD ?? path.join(root, 'build/web'));
+export const desktopBuild = path.resolve(process.env.VILKARA_BUILD ?? path.join(root, 'build/default'));
+export const site = path.resolve(process.env.VILKARA_SITE ?? path.join(webBuild, 'site'));
+// The page's modules and the machine's description as staged for the site, and the core's
+// build-time module, for a test that writes the site again.
+export const stage = path.join(webBuild, 'web/stage');
+export const buildTimeModule = path.join(webBuild, 'web/build_time/build_time.mjs');
+// Where the tests leave their screenshots.
+export const screenshots = path.join(webBuild, 'screenshots');
+
+export const replayProgram = path.join(desktopBuild, 'tools/replay/replay');
+export const geometryProgram = path.join(desktopBuild, 'tests/web/window_geometry');
+export const practiceProgram = path.join(desktopBuild, 'tests/web/window_practice');
+
+// `file` of a build, which must be there: a build that lacks it is said to, with the way to make
+// it, rather than failing later in a way that looks like a fault of the page.
+export function built(file) {
+  if (existsSync(file)) return file;
+  const page = file === site || file.startsWith(webBuild + path.sep);
+  throw new Error(`${file} is missing: ${page
+    ? 'scripts/build-web builds the page, or VILKARA_WEB_BUILD names its build folder'
+    : `cmake --build --preset default --target ${path.basename(file)} builds it, or VILKARA_BUILD names the build folder`}`);
+}
+
+// Runs one of the window's test programs on the offscreen platform, with `input` on its standard
+// input, and returns what it printed.
+export function runWindowProgram(program, args, input) {
+  const run = spawnSync(built(program), args, {
+    input, encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+  });
+  if (run.status !== 0) throw new Error(`${path.basename(program)} failed: ${run.stderr}`);
+  return run.stdout;
+}
 
 // The machine's frame: the menu bar, the 954 x 559 client area and the status line.
 export const frameSize = { width: 954, height: 22 + 559 + 24 };
@@ -33,7 +65,7 @@ const contentTypes = {
 // make a server's start-up miss a deadline. `gzipEncoded` sends each .gz file with
 // Content-Encoding: gzip and the type of what it holds, as some servers do; the files named in
 // `missing` (paths relative to the directory) answer 404. Resolves to { url, close }.
-export function serve(directory = site, { gzipEncoded = false, missing = [] } = {}) {
+export function serve(directory = built(site), { gzipEncoded = false, missing = [] } = {}) {
   const server = createServer(async (request, response) => {
     let name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname).slice(1);
     if (name === '' || name.endsWith('/')) name += 'index.html';

@@ -104,6 +104,39 @@ inEachBrowser((shared) => {
       await page.close();
     }
   });
+  // Space and Enter with the keyboard on the page itself or on the machine's frame, no button
+  // focused (as after F2): they press nothing, and the status line says why and what to do.
+  test('Space or Enter with no button focused says Tab puts the focus on one', async () => {
+    const page = await open(shared.browser, shared.server.url);
+    // The machine as it stands, its status line aside.
+    const machine = () => page.evaluate(() => ({ ...window.vilkara.state(), status: undefined }));
+    try {
+      await page.keyboard.press('F2');
+      // The page puts the keyboard back on the machine's frame after every input; a click beside
+      // the machine leaves it on the page itself.
+      for (const [where, focus, on] of [
+        ['the page', () => document.activeElement.blur(), 'BODY'],
+        ['the machine', () => document.getElementById('client').focus(), 'client']]) {
+        for (const key of [' ', 'Enter']) {
+          // F5 says where the player stands, so each key's words are its own.
+          await page.keyboard.press('F5');
+          const before = await machine();
+          await page.evaluate(focus);
+          assert.equal(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName), on);
+          await page.keyboard.press(key);
+          const named = `"${key}" on ${where}`;
+          assert.match(await page.$eval('#status', (e) => e.textContent),
+                       /^No button has the focus, Tab puts it on one(\. |$)/, named);
+          assert.deepEqual(await machine(), before, named);
+          assert.equal(await page.evaluate(() => !!document.activeElement.closest('#client .button')), false, named);
+        }
+      }
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
   // Random keys, as a player could press them: the focus lands on a coin, Pay, Bet, Double, Small
   // or Big only when the player puts it there (Tab, or a key that several usable buttons share).
   test('random keys never move the focus on their own onto money or a gamble', async () => {

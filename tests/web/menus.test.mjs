@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { open, root, serve, site } from './harness.mjs';
+import { buildTimeModule, built, open, root, serve, site, stage as builtStage } from './harness.mjs';
 import { inEachBrowser } from './fixture.mjs';
 
 const file = JSON.parse(fs.readFileSync(path.join(root, 'tests/conformance/menus.json'), 'utf8'));
@@ -52,13 +52,12 @@ inEachBrowser((shared) => {
 // window's test adds one) show it, waiting for the trainer, on its key and with its list.
 function siteWithAddedCommand() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vilkara-menus-'));
-  const built = path.join(root, 'build/web/web');
   const [stage, out] = [path.join(dir, 'stage'), path.join(dir, 'site')];
-  fs.cpSync(site, out, { recursive: true });
-  fs.cpSync(path.join(built, 'stage'), stage, { recursive: true });
+  fs.cpSync(built(site), out, { recursive: true });
+  fs.cpSync(built(builtStage), stage, { recursive: true });
   execFileSync(process.execPath, [
     path.join(root, 'web/prerender.mjs'), path.join(root, 'web/index.html'), path.join(stage, 'page.min.css'),
-    stage, path.join(built, 'build_time/build_time.mjs'), path.join(out, 'index.html'),
+    stage, built(buildTimeModule), path.join(out, 'index.html'),
     path.join(stage, 'machine.json'), path.join(out, 'help.json'), '--test-menu-item',
   ], { env: { ...process.env, NODE_PATH: '/usr/share/nodejs' } });
   // Written uncompressed: the page reads page.js.gz as it is when it is not gzip.

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, open, serve, site } from './harness.mjs';
+import { browserNames, launch, open, serve, site } from './harness.mjs';
 import { inEachBrowser } from './fixture.mjs';
 
 // A copy of the site per test, so a test can stop its server or rebuild it.
@@ -30,7 +30,7 @@ function kept(page) {
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
-for (const name of ['chromium', 'firefox'].filter((n) => (process.env.VILKARA_BROWSERS ?? 'chromium,firefox').includes(n))) {
+for (const name of browserNames) {
   test(`in ${name}: after one visit the page loads and plays a hand with the server gone`, async () => {
     const server = await serve(copySite(`offline-${name}`));
     const browser = await launch(name);

@@ -2,11 +2,11 @@
 // the replay tool prints the machine.
 import { spawn, spawnSync } from 'node:child_process';
 import readline from 'node:readline';
-import { replayProgram } from './harness.mjs';
+import { built, replayProgram } from './harness.mjs';
 
 // The replay tool's states for a whole script, one per input.
 export function replayAll(script) {
-  const run = spawnSync(replayProgram, [], {
+  const run = spawnSync(built(replayProgram), [], {
     input: script.map((step) => JSON.stringify(step)).join('\n') + '\n',
     encoding: 'utf8',
   });
@@ -16,7 +16,7 @@ export function replayAll(script) {
 
 // A replay tool kept running, fed one input at a time: for scripts that choose as they go.
 export function replaySession() {
-  const child = spawn(replayProgram, ['--first'], { stdio: ['pipe', 'pipe', 'inherit'] });
+  const child = spawn(built(replayProgram), ['--first'], { stdio: ['pipe', 'pipe', 'inherit'] });
   const lines = readline.createInterface({ input: child.stdout });
   const waiting = [];
   const ready = [];

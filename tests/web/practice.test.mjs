@@ -3,9 +3,8 @@
 // the locks' names and states) after every step, and the machine is left as it was.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { open, practiceProgram } from './harness.mjs';
+import { open, practiceProgram, runWindowProgram } from './harness.mjs';
 import { inEachBrowser } from './fixture.mjs';
 
 const axe = createRequire(import.meta.url)('axe-core');
@@ -14,12 +13,8 @@ const seed = 29;
 const keys = ['1', '3', 'Enter', 'n', '2', 'Enter'];
 
 function windowSays() {
-  const run = spawnSync(practiceProgram, [String(seed), ...keys], {
-    encoding: 'utf8',
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
-  });
-  if (run.status !== 0) throw new Error(`window_practice failed: ${run.stderr}`);
-  return run.stdout.trim().split('\n').map((line) => JSON.parse(line));
+  return runWindowProgram(practiceProgram, [String(seed), ...keys]).trim().split('\n')
+    .map((line) => JSON.parse(line));
 }
 
 const settled = (page) => page.waitForFunction(() => {

@@ -6,10 +6,9 @@ import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { open, root } from './harness.mjs';
+import { open, screenshots as shots } from './harness.mjs';
 import { inEachBrowser } from './fixture.mjs';
 
-const shots = path.join(root, 'build/web/screenshots');
 before(() => mkdirSync(shots, { recursive: true }));
 
 const phones = [

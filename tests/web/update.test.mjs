@@ -40,10 +40,12 @@ for (const name of browserNames) {
       const state = () => page.evaluate(() => window.vilkara.state());
       const advance = (ms) => page.evaluate((t) => window.vilkara.advance(t), ms);
       const shown = () => page.$eval('#update', (p) => (p.hidden ? null : p.textContent));
-      // Build A kept and in charge of the page.
-      await page.waitForFunction(async () => navigator.serviceWorker.controller !== null &&
+      // Build A kept and in charge of the page, its worker done activating.
+      await page.waitForFunction(async () => navigator.serviceWorker.controller?.state === 'activated' &&
                                  (await caches.keys()).length === 1, { polling: 100 });
       const [versionA] = await page.evaluate(() => caches.keys());
+      // A first visit's worker is no new version, though nothing is in the machine to lose.
+      assert.equal(await shown(), null, 'no word of a new version on a first visit');
 
       // A game with credits and a dealt hand.
       await page.keyboard.press('F2');

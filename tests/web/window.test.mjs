@@ -6,11 +6,10 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { frameSize, geometryProgram, open, root } from './harness.mjs';
+import { frameSize, geometryProgram, open, runWindowProgram, screenshots as shots } from './harness.mjs';
 import { inEachBrowser } from './fixture.mjs';
 import { stepOnPage } from './play.mjs';
 
-const shots = path.join(root, 'build/web/screenshots');
 before(() => mkdirSync(shots, { recursive: true }));
 
 // Two coins (one still dropping), a deal with two cards locked: cards, coins, locks, the pay
@@ -20,13 +19,8 @@ const script = [{ click: 'menudeal' }, { click: 'cmdinsert1' }, { advance: 2500 
                 { click: 'cmdlukitse3' }, { advance: 100 }];
 
 function windowGeometry(grab) {
-  const run = spawnSync(geometryProgram, ['--grab', grab], {
-    input: script.map((s) => JSON.stringify(s)).join('\n') + '\n',
-    encoding: 'utf8',
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
-  });
-  if (run.status !== 0) throw new Error(`window_geometry failed: ${run.stderr}`);
-  return JSON.parse(run.stdout);
+  return JSON.parse(runWindowProgram(geometryProgram, ['--grab', grab],
+                                     script.map((s) => JSON.stringify(s)).join('\n') + '\n'));
 }
 
 // Each control's box on the page in the machine's own pixels: [left, top, width, height, shown].

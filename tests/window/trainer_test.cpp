@@ -25,6 +25,7 @@
 #include <QTextLayout>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "midend/menus.h"
@@ -218,6 +219,47 @@ class TrainerTest : public QObject {
 
         rig.action("trainerOn")->trigger();
         QVERIFY(dock->isHidden());
+    }
+
+    // Each bar of the panel is drawn as long as the chance it stands for, in its hold's colour,
+    // the best hold's first: a learner reads the bars as the holds' draws.
+    void thePanelsBarsAreAsLongAsTheirChances() {
+        Rig rig;
+        QVERIFY(rig.dealtWithTrainer());
+        QTest::keyClick(rig.window.get(), Qt::Key_H);
+        qt::PanelView* view = rig.window->trainer()->panelView();
+        const strategy::Panel& rows = view->panel();
+        QCOMPARE(view->count(), static_cast<int>(rows.size()));
+        int bars = 0;
+        for (int k = 0; k < view->count(); ++k) {
+            const strategy::PanelRow& row = rows[static_cast<std::size_t>(k)];
+            if (row.kind != strategy::PanelRow::Kind::Bars) continue;
+            const QIcon icon = view->item(k)->icon();
+            const QImage picture = icon.pixmap(icon.availableSizes().front()).toImage();
+            for (std::size_t i = 0; i < row.bars.size(); ++i) {
+                // The longest run of the hold's colour along a line of the picture.
+                const QRgb colour = qt::PanelView::barColour(i).rgb();
+                int drawn = 0;
+                for (int y = 0; y < picture.height(); ++y) {
+                    int run = 0;
+                    for (int x = 0; x < picture.width(); ++x) {
+                        run = picture.pixel(x, y) == colour ? run + 1 : 0;
+                        drawn = std::max(drawn, run);
+                    }
+                }
+                const double wanted = row.bars[i] * picture.width();
+                // A chance at all shows at least a pixel.
+                QVERIFY2(
+                    row.bars[i] > 0 ? std::abs(drawn - std::max(1.0, wanted)) <= 1 : drawn == 0,
+                    qPrintable(QStringLiteral("%1: bar %2 drawn %3 of %4 pixels")
+                                   .arg(QString::fromStdString(row.text))
+                                   .arg(i + 1)
+                                   .arg(drawn)
+                                   .arg(picture.width())));
+                ++bars;
+            }
+        }
+        QVERIFY(bars >= 8);
     }
 
     void listsOpenInDialogsWithTheirTextFocused() {

@@ -9,7 +9,9 @@
 #include "cards/card.h"
 #include "midend/status.h"
 #include "midend/trainer.h"
+#include "strategy/advice.h"
 #include "strategy/amount_text.h"
+#include "strategy/chart.h"
 
 namespace vilkara::random_play {
 
@@ -191,6 +193,44 @@ std::string HandWorth::hintProblem(const std::string& said, int marked) const {
     if (*mask != marked) {
         return "the hint \"" + said + "\" names hold " + std::to_string(*mask) +
                " but marks the seats of hold " + std::to_string(marked);
+    }
+    return {};
+}
+
+std::string HandWorth::nextBestProblem(const std::vector<std::string>& rows, int best) const {
+    const std::string head = "Next best of another kind, ";
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const std::string& r) { return r.starts_with(head); });
+    // The holds of another kind than the best's that are worth less: the row names their best.
+    const int kind = strategy::holdPattern(deal(), best);
+    std::optional<int> wanted;
+    for (int mask = 0; mask < strategy::kHolds; ++mask) {
+        if (strategy::holdPattern(deal(), mask) == kind || isBest(mask)) continue;
+        if (!wanted || compare(value(mask), value(*wanted)) > 0) wanted = mask;
+    }
+    if (!wanted) {
+        if (row != rows.end()) return "\"" + *row + "\" where every other kind is worth the best";
+        return {};
+    }
+    const std::string should = ", but the best hold of another kind is worth " +
+                               centsText(value(*wanted).value()) + ", as " +
+                               strategy::holdText(deal(), *wanted) + " is";
+    if (row == rows.end()) return "the why names no next best of another kind" + should;
+    // The hold's words end at its kind's bracket (or are one of the two without one), before its
+    // table rows.
+    const std::string rest = row->substr(head.size());
+    std::string named;
+    for (const char* whole : {"nothing, draw five new", "all five cards"}) {
+        if (rest.starts_with(std::string(whole) + ": ")) named = whole;
+    }
+    if (named.empty()) named = rest.substr(0, rest.find("): ") + 1);
+    const auto mask = holdNamed(named, deal());
+    if (!mask) return "\"" + *row + "\" names no hold of the cards on show";
+    if (strategy::holdPattern(deal(), *mask) == kind) {
+        return "\"" + *row + "\" names a hold of the best's own kind" + should;
+    }
+    if (compare(value(*mask), value(*wanted)) != 0) {
+        return "\"" + *row + "\" names a hold worth " + centsText(value(*mask).value()) + should;
     }
     return {};
 }

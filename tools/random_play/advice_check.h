@@ -52,6 +52,11 @@ class HandWorth {
     // What is wrong with `said` as the hint for this hand, whose mark (the seats of the hold it
     // names) the midend reported as `marked`; "" when nothing is.
     std::string hintProblem(const std::string& said, int marked) const;
+    // What is wrong with the why's "Next best of another kind" row among the panel's `rows`,
+    // shown with the hint for best hold `best`: it must name a hold of another kind than the
+    // best's, worth less than the best and at least as much as every such hold, and stand
+    // whenever such a hold exists; "" when nothing is.
+    std::string nextBestProblem(const std::vector<std::string>& rows, int best) const;
     // What is wrong with `lines` as the `n` best holds of this hand with `held` locked.
     std::string topHoldsProblem(const std::vector<std::string>& lines, int n, int held) const;
 

@@ -493,6 +493,7 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
             if (auto bad = w.hintProblem(advice_.hint, advice_.marked); !bad.empty()) {
                 return bad;
             }
+            if (auto bad = w.nextBestProblem(rows, advice_.marked); !bad.empty()) return bad;
         }
         if (advice_.warned && !advice_.warned->text.empty()) {
             if (headline != advice_.warned->text) {
