@@ -112,8 +112,14 @@ AmountStyle rankingStyle(std::span<const Fraction> amounts, AmountUnit unit, int
     return style;
 }
 
-Comparison compareHolds(const Fraction& held, const Fraction& best, AmountUnit unit,
-                        int stakeCents) {
+namespace {
+
+// The texts of `held` and `best` in the coarsest style, past `minDecimals`, where the given-up
+// text is the exact difference rounded and `agrees` (given the style and the given-up amount
+// in its last decimal) holds.
+template <typename Agrees>
+Comparison compareFrom(const Fraction& held, const Fraction& best, AmountUnit unit, int stakeCents,
+                       Agrees agrees) {
     if (static_cast<Int128>(held.num) * best.den > static_cast<Int128>(best.num) * held.den)
         throw std::invalid_argument("the held hold is worth more than the best");
     Comparison c;
@@ -125,8 +131,8 @@ Comparison compareHolds(const Fraction& held, const Fraction& best, AmountUnit u
         const Int128 h = shown(held, c.style), b = shown(best, c.style);
         difference = b - h;
         if (c.style.decimals == last) break;
-        if (c.tie) break;
-        if (h != b && shownDifference(best, held, c.style) == difference) break;
+        const bool exact = c.tie || (h != b && shownDifference(best, held, c.style) == difference);
+        if (exact && agrees(c.style, difference)) break;
     }
     c.held = text(shown(held, c.style), c.style);
     c.best = text(shown(best, c.style), c.style);
@@ -134,15 +140,30 @@ Comparison compareHolds(const Fraction& held, const Fraction& best, AmountUnit u
     return c;
 }
 
+}  // namespace
+
+Comparison compareHolds(const Fraction& held, const Fraction& best, AmountUnit unit,
+                        int stakeCents) {
+    return compareFrom(held, best, unit, stakeCents,
+                       [](const AmountStyle&, Int128) { return true; });
+}
+
 CostWarning judgeCost(const Fraction& held, const Fraction& best, int stakeCents, int percent,
                       AmountUnit unit) {
     CostWarning w;
-    w.amounts = compareHolds(held, best, unit, stakeCents);
-    const AmountStyle& style = w.amounts.style;
     const Fraction limitCents{static_cast<std::int64_t>(stakeCents) * percent, 100};
-    const Int128 limit = shown(limitCents, style);
-    w.limit = text(limit, style);
-    w.warn = shown(best, style) - shown(held, style) > limit;
+    // The exact amount given up against the exact line: best - held > limit.
+    const Int128 givenNum =
+        static_cast<Int128>(best.num) * held.den - static_cast<Int128>(held.num) * best.den;
+    const Int128 givenDen = static_cast<Int128>(best.den) * held.den;
+    w.warn = givenNum > 0 && compareRatios(givenNum, givenDen, limitCents.num, limitCents.den) > 0;
+    // Then as many decimals as it takes for the texts to say the same: a warned amount reads
+    // above the line ("0,0103 €, over 0,0100 €"), an unwarned one not above it.
+    w.amounts =
+        compareFrom(held, best, unit, stakeCents, [&](const AmountStyle& style, Int128 givenUp) {
+            return (givenUp > shown(limitCents, style)) == w.warn;
+        });
+    w.limit = text(shown(limitCents, w.amounts.style), w.amounts.style);
     return w;
 }
 

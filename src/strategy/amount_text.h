@@ -39,9 +39,9 @@ struct Comparison {
 Comparison compareHolds(const Fraction& held, const Fraction& best, AmountUnit unit,
                         int stakeCents);
 
-// Whether a hold gives up more than `percent` per cent of the stake, judged on the amount given
-// up as compareHolds shows it against the limit shown in the same style: a warning and the
-// amounts it states never disagree.
+// Whether a hold gives up more than `percent` per cent of the stake, judged exactly; the amounts
+// and the limit are then shown with as many decimals as it takes for their texts to agree with
+// that judgement, so a warning and the amounts it states never disagree.
 struct CostWarning {
     bool warn = false;
     Comparison amounts;

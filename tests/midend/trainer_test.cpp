@@ -250,7 +250,9 @@ TEST_F(Trainer, TheDoublingAdviceSaysWhatDoublingGains) {
 // The warning's line is 5 % of the stake, one cent at 0.20, judged in the tenths of a cent the
 // amounts are shown in: a hold giving up 1.06 cents shows "0,011 €" and is warned about, one giving
 // up 1.01 cents shows "0,010 €", no more than the line, and draws at once.
-TEST_F(Trainer, TheWarningsLineIsFivePercentOfTheStakeAsShown) {
+// Judged on the exact amount, however little over the line, and said with the decimals that
+// show it over.
+TEST_F(Trainer, TheWarningsLineIsFivePercentOfTheStakeExactly) {
     const struct {
         std::initializer_list<int> deal;
         int hold;
@@ -261,7 +263,11 @@ TEST_F(Trainer, TheWarningsLineIsFivePercentOfTheStakeAsShown) {
          0b10000,
          1.057,
          "This hold gives up 0,011 €, over 0,010 € (5 % of the stake): Deal again to draw anyway"},
-        {{3, 36, 50, 2, 51}, 0b00000, 1.009, "0,010 € given up"},
+        {{3, 36, 50, 2, 51},
+         0b00000,
+         1.009,
+         "This hold gives up 0,0101 €, over 0,0100 € (5 % of the stake): Deal again to draw "
+         "anyway"},
         {{47, 42, 15, 36, 6}, 0b00011, 0.979, "0,010 € given up"},
     };
     for (const auto& k : cases) {
@@ -276,7 +282,7 @@ TEST_F(Trainer, TheWarningsLineIsFivePercentOfTheStakeAsShown) {
         lock(k.hold);
         drawFor(k.hold);
         click(Id::cmdjako2);
-        const bool warned = k.cents > 1.05;
+        const bool warned = k.cents > 1.0;
         EXPECT_EQ(locking(), warned) << panelText();
         const std::string said = headline();
         EXPECT_TRUE(warned ? said == k.said : said.find(k.said) != std::string::npos) << said;

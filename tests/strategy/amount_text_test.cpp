@@ -114,43 +114,76 @@ TEST(Comparison, AddsUpAndShowsOnlyTrueTies) {
     }
 }
 
-// The warning is judged on the amount as shown against the limit shown alike: warned exactly
-// when the shown amount is above the shown limit, never at an amount shown equal to it.
-TEST(Warning, AgreesWithTheAmountItStates) {
+// The warning is judged on the exact amount against the exact line, and both are shown with
+// the decimals it takes for their texts to agree: never an amount shown equal to the line when
+// warned, never one shown above it when not.
+TEST(Warning, JudgedExactlyAndShownToAgree) {
     struct Case {
         const char* what;
         int stake;
         Fraction cost;  // best minus held, cents
         AmountUnit unit;
         bool warn;
+        const char* givenUp;
         const char* limit;
     };
     const Case cases[] = {
-        {"exactly 5 %", 20, {1, 1}, AmountUnit::Euros, false, "0,010 \u20ac"},
-        {"just above, shown equal", 20, {10004, 10000}, AmountUnit::Euros, false, "0,010 \u20ac"},
-        {"above, shown above", 20, {106, 100}, AmountUnit::Euros, true, "0,010 \u20ac"},
-        {"just below", 80, {399, 100}, AmountUnit::Euros, false, "0,040 \u20ac"},
-        {"5 % at 0,80", 80, {4, 1}, AmountUnit::StakePercent, false, "5,0 %"},
-        {"5,04 % shows 5,0 %", 80, {4032, 1000}, AmountUnit::StakePercent, false, "5,0 %"},
-        {"5,06 % shows 5,1 %", 80, {4048, 1000}, AmountUnit::StakePercent, true, "5,0 %"},
-        {"well above", 100, {20, 1}, AmountUnit::StakePercent, true, "5,0 %"},
+        {"exactly 5 %", 20, {1, 1}, AmountUnit::Euros, false, "0,010 \u20ac", "0,010 \u20ac"},
+        {"just above", 20, {103, 100}, AmountUnit::Euros, true, "0,0103 \u20ac", "0,0100 \u20ac"},
+        {"a hair above",
+         20,
+         {10004, 10000},
+         AmountUnit::Euros,
+         true,
+         "0,010004 \u20ac",
+         "0,010000 \u20ac"},
+        {"above, shown above",
+         20,
+         {106, 100},
+         AmountUnit::Euros,
+         true,
+         "0,011 \u20ac",
+         "0,010 \u20ac"},
+        {"just below, shown equal",
+         80,
+         {399, 100},
+         AmountUnit::Euros,
+         false,
+         "0,040 \u20ac",
+         "0,040 \u20ac"},
+        {"rounds up to the line at 0,40",
+         40,
+         {205, 100},
+         AmountUnit::Euros,
+         true,
+         "0,021 \u20ac",
+         "0,020 \u20ac"},
+        {"5 % at 0,80", 80, {4, 1}, AmountUnit::StakePercent, false, "5,0 %", "5,0 %"},
+        {"5,04 % shows 5,04 %",
+         80,
+         {4032, 1000},
+         AmountUnit::StakePercent,
+         true,
+         "5,04 %",
+         "5,00 %"},
+        {"5,06 % shows 5,1 %", 80, {4048, 1000}, AmountUnit::StakePercent, true, "5,1 %", "5,0 %"},
+        {"well above", 100, {20, 1}, AmountUnit::StakePercent, true, "20,0 %", "5,0 %"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // The same gap from several held values: how the two round must not matter.
+        const CostWarning fromNothing = judgeCost({0, 1}, c.cost, c.stake, 5, c.unit);
+        EXPECT_EQ(fromNothing.amounts.givenUp, c.givenUp);
+        EXPECT_EQ(fromNothing.limit, c.limit);
+        // The same gap from several held values: how the two round must not matter to the
+        // judgement (the decimals may, as the given-up text is the exact gap rounded).
         for (const std::int64_t heldCents : {0, 37, 1234}) {
             const Fraction held{heldCents * 7 + 3, 7};
             const Fraction best{held.num * c.cost.den + c.cost.num * held.den,
                                 held.den * c.cost.den};
             const CostWarning w = judgeCost(held, best, c.stake, 5, c.unit);
-            if (w.amounts.style.decimals == leastStyle(c.unit, c.stake).decimals) {
-                EXPECT_EQ(w.limit, c.limit);
-            }
+            EXPECT_EQ(w.warn, c.warn);
             // Both in the comparison's style: the same decimals.
             EXPECT_EQ(w.warn, units(w.amounts.givenUp) > units(w.limit)) << w.amounts.givenUp;
-            if (w.amounts.style.decimals == leastStyle(c.unit, c.stake).decimals) {
-                EXPECT_EQ(w.warn, c.warn) << w.amounts.givenUp;
-            }
         }
     }
 }

@@ -138,17 +138,16 @@ ExactCents HandWorth::gap(int mask) const {
     return g;
 }
 
-// The warning is judged on the amounts as shown, so it and the amounts it states agree: the amount
-// given up as shown must be more than the line as shown in the same decimals.
+// The warning's line is judged exactly, not on amounts as shown: more than the percentage of
+// the stake, by however little.
 bool HandWorth::costly(int mask) const {
-    return strategy::judgeCost(value(mask), ranked_.front(), stakeCents(), Trainer::kWarnPercent,
-                               kEuros)
-        .warn;
+    const ExactCents g = gap(mask);
+    return g.num * 100 > static_cast<Int128>(stakeCents()) * Trainer::kWarnPercent * g.den;
 }
 
 std::string HandWorth::costText(int mask) const {
     return "gives up " + centsText(gap(mask).value()) +
-           (costly(mask) ? ", more than " : ", not more than (as shown) ") +
+           (costly(mask) ? ", more than " : ", not more than ") +
            std::to_string(Trainer::kWarnPercent) + " % of the " +
            euroText(Currency::cents(stakeCents())) + " stake";
 }
@@ -159,8 +158,10 @@ std::string HandWorth::judgement(int mask) const {
                strategy::amountText(ranked_.front(), strategy::leastStyle(kEuros, stakeCents())) +
                " doubling well";
     }
-    const strategy::Comparison c =
-        strategy::compareHolds(value(mask), ranked_.front(), kEuros, stakeCents());
+    // In the decimals of the warning before the draw, so the two read the same.
+    const strategy::Comparison c = strategy::judgeCost(value(mask), ranked_.front(), stakeCents(),
+                                                       Trainer::kWarnPercent, kEuros)
+                                       .amounts;
     return "Your hold " + c.held + ", best " + c.best + ": " + c.givenUp +
            " given up (doubling well)";
 }
