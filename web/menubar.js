@@ -32,7 +32,7 @@ export function createMenuBar() {
     m.menu.hidden = false;
     m.title.setAttribute('aria-expanded', 'true');
     const first = usable(m)[0];
-    if (focusFirst && first) first.focus();
+    if (focusFirst && first) reach(first);
     else m.title.focus();
   }
   // Closes the open menu; `toTitle` leaves the keyboard on its title, or else it goes back to
@@ -51,10 +51,16 @@ export function createMenuBar() {
     }
     returnFocus = null;
   }
+  // A menu taller than the screen scrolls; the command the keyboard reaches is brought wholly
+  // into sight (Firefox's focus alone can leave it half under the menu's edge).
+  function reach(item) {
+    item.focus();
+    item.scrollIntoView({ block: 'nearest' });
+  }
   function step(items, at, by) {
     if (!items.length) return;
     const next = at < 0 ? (by > 0 ? 0 : items.length - 1) : (at + by + items.length) % items.length;
-    items[next].focus();
+    reach(items[next]);
   }
 
   // A key while the menu bar has the keyboard: true when it was the menu bar's.

@@ -284,11 +284,12 @@ std::optional<Trainer::Question> Trainer::judged() const {
 
 std::vector<std::string> Trainer::record() const {
     std::vector<std::string> lines = history_.counts();
+    // A mistake in three short lines rather than one that ran off the dialog's right edge.
     for (const HandPoint& mistake : history_.costliest(kMistakesKept)) {
-        lines.push_back("Dealt " + dealText(mistake.deal) + ": held " +
-                        holdText(mistake.deal, mistake.held) + ", best " +
-                        holdText(mistake.deal, mistake.best) + ", " + mistake.givenUpText +
-                        " given up");
+        lines.push_back("Dealt " + dealText(mistake.deal) + ":");
+        lines.push_back("  held " + holdText(mistake.deal, mistake.held) + ",");
+        lines.push_back("  best " + holdText(mistake.deal, mistake.best) + ", " +
+                        mistake.givenUpText + " given up");
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -67,7 +68,14 @@ AnalyserDialog::AnalyserDialog(QWidget* parent, const QString& title, const Anal
             button->setCheckable(true);
             button->setAutoDefault(false);
             button->setProperty("red", cardSuit(code) <= 2);
-            button->setStyleSheet(QString::fromLatin1(kGridStyle));
+            // Wide enough for its caption in the bold a picked card is drawn in ("Joker" read
+            // "oker" once picked).
+            QFont bold = button->font();
+            bold.setBold(true);
+            const int width =
+                std::max(30, QFontMetrics(bold).horizontalAdvance(button->text()) + 2);
+            button->setStyleSheet(QString::fromLatin1(kGridStyle) +
+                                  QStringLiteral("QPushButton { min-width: %1px; }").arg(width));
             button->setFocusPolicy(Qt::ClickFocus);
             button->installEventFilter(this);
             // The button's own checking is undone: the analyser says what is picked.

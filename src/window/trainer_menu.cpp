@@ -11,9 +11,13 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "window/analyser_dialog.h"
@@ -256,7 +260,12 @@ void TrainerMenu::showLines(const QString& title, const std::vector<std::string>
     // One line of the list, one line on screen: a screen reader reads what Down reaches, and a
     // wrapped line would be read in broken halves.
     text->setLineWrapMode(QTextEdit::NoWrap);
-    text->setMinimumSize(760, 300);
+    // As wide as the longest line, within the screen, so no line is cut off at the right edge.
+    const int longest = static_cast<int>(std::ceil(text->document()->idealWidth())) +
+                        2 * text->frameWidth() +
+                        text->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const QRect screen = window_->screen()->availableGeometry();
+    text->setMinimumSize(std::clamp(longest, 760, std::max(760, screen.width() - 80)), 300);
     // Made after the text, so Tab goes from the lines to the chart and on to Close; without its
     // module the lines, which end with the chart said in words, stand alone.
     QWidget* picture = chart ? makeRecordChart(*chart, dialog) : nullptr;

@@ -346,7 +346,7 @@ TEST_F(Trainer, RecordCountsHandsAndWhatWasGivenUp) {
     cards(kDraw);
     click(Id::cmdjako2);  // nothing held
     const std::vector<std::string> lines = mid().record();
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "Hands: 2");
     EXPECT_EQ(lines[1], "Played best: 1 of 2 (50 %)");
     const long double cost =
@@ -354,9 +354,8 @@ TEST_F(Trainer, RecordCountsHandsAndWhatWasGivenUp) {
     ASSERT_NEAR(static_cast<double>(cost), 74.39, 0.01);
     EXPECT_EQ(lines[2], "Given up: 0,744 € in all, 37,194 € per 100 hands");
     EXPECT_TRUE(lines[3].starts_with("Dealt queen of hearts, queen of diamonds")) << lines[3];
-    EXPECT_NE(lines[3].find("held nothing, draw five new, best the queen of hearts"),
-              std::string::npos)
-        << lines[3];
+    EXPECT_EQ(lines[4], "  held nothing, draw five new,");
+    EXPECT_TRUE(lines[5].starts_with("  best the queen of hearts")) << lines[5];
 }
 
 // Each hand drawn with the trainer on is a point for the Record's chart: its number, the credits
@@ -430,9 +429,9 @@ TEST_F(Trainer, TheRecordWritesASmallLossAsTheVerdictDid) {
     ASSERT_TRUE(click(Id::cmdjako2));
     EXPECT_NE(headline().find(": 0,0004 € given up"), std::string::npos) << headline();
     const std::vector<std::string> lines = mid().record();
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[2], "Given up: 0,0004 € in all, 0,045 € per 100 hands");
-    EXPECT_TRUE(lines[3].ends_with(", 0,0004 € given up")) << lines[3];
+    EXPECT_TRUE(lines[5].ends_with(", 0,0004 € given up")) << lines[5];
 }
 
 // The record keeps the three costliest draws, costliest first, whatever order they came in.
@@ -455,14 +454,14 @@ TEST_F(Trainer, RecordListsTheThreeCostliestDrawsCostliestFirst) {
         }
     }
     const std::vector<std::string> lines = mid().record();
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0], "Hands: 4");
     EXPECT_EQ(lines[1], "Played best: 0 of 4 (0 %)");
-    const char* heldSaid[] = {"held the queen of hearts, the ", "held nothing, draw five new, ",
-                              "held all five cards, "};
+    const char* heldSaid[] = {"  held the queen of hearts, the ", "  held nothing, draw five new,",
+                              "  held all five cards,"};
     for (int k = 0; k < 3; ++k) {
-        EXPECT_NE(lines[static_cast<std::size_t>(3 + k)].find(heldSaid[k]), std::string::npos)
-            << lines[static_cast<std::size_t>(3 + k)];
+        EXPECT_TRUE(lines[static_cast<std::size_t>(4 + 3 * k)].starts_with(heldSaid[k]))
+            << lines[static_cast<std::size_t>(4 + 3 * k)];
     }
 }
 
@@ -499,7 +498,7 @@ TEST_F(Trainer, AWarnedDrawIsCountedOnce) {
     click(Id::cmdjako2);
     ASSERT_FALSE(locking());
     const std::vector<std::string> lines = mid().record();
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "Hands: 1");
     EXPECT_EQ(lines[1], "Played best: 0 of 1 (0 %)");
     EXPECT_EQ(lines[2], "Given up: 0,744 € in all, 74,388 € per 100 hands");

@@ -39,11 +39,11 @@ function layout(page) {
 const inside = (box, { width, height }) =>
   box.left >= -0.5 && box.top >= -0.5 && box.right <= width + 0.5 && box.bottom <= height + 0.5;
 
-async function openPhone(shared, viewport) {
-  const phone = shared.name === 'chromium'
+async function openPhone(shared, viewport, scale = 3) {
+  const phone = shared.name === 'chromium' && scale > 1
     ? { ...viewport, isMobile: true, hasTouch: true, isLandscape: viewport.width > viewport.height }
     : viewport;
-  return open(shared.browser, shared.server.url, { viewport: phone, scale: 3 });
+  return open(shared.browser, shared.server.url, { viewport: phone, scale });
 }
 
 inEachBrowser((shared) => {
@@ -97,6 +97,128 @@ inEachBrowser((shared) => {
       assert.deepEqual(page.errors, []);
     } finally {
       await page.close();
+    }
+  });
+});
+
+// Every size the page is played at, in element boxes: each menu fits the screen or scrolls, and
+// each of its commands can be brought into view and tapped; the menu titles stay put when the
+// trainer goes on; nothing a finger or a pointer needs is under 24 pixels (upright, the machine's
+// own buttons are as small as the machine, and a line asks to turn the phone); on a phone the
+// page's own words are 11 pixels or more; the line asking to turn the phone covers nothing; and
+// the Record's lines are whole.
+const sizes = [
+  { width: 1280, height: 800 },
+  { width: 1024, height: 768 },
+  { width: 844, height: 390, phone: true },
+  { width: 390, height: 844, phone: true, upright: true },
+];
+
+const titles = (page) => page.$$eval('#menufile, #menutrainer, #menuhelp',
+  (all) => all.map((e) => JSON.stringify(e.getBoundingClientRect())));
+
+const menuLists = [['menufile', 'menu'], ['menutrainer', 'trainermenu'], ['menuhelp', 'helpmenu']];
+
+// Each menu opened in turn: its box on screen; every command, scrolled to as a finger would, the
+// first thing under a finger at its centre; and every usable one reached by Down whole inside the
+// menu's box.
+async function menusReachable(page) {
+  const faults = [];
+  for (const [title, list] of menuLists) {
+    faults.push(...await page.evaluate((t, l) => {
+      const found = [];
+      document.getElementById(t).click();
+      const menu = document.getElementById(l);
+      const m = menu.getBoundingClientRect();
+      if (m.top < 0 || m.left < 0 || m.bottom > innerHeight + 0.5 || m.right > innerWidth + 0.5) {
+        found.push(`${l} runs off the screen: ${JSON.stringify(m)}`);
+      }
+      for (const item of menu.querySelectorAll('[role^="menuitem"]')) {
+        item.scrollIntoView({ block: 'nearest' });
+        const r = item.getBoundingClientRect();
+        const under = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        if (!item.contains(under)) found.push(`${item.id} is not under a finger at its centre`);
+        if (r.width < 23.95 || r.height < 23.95) found.push(`${item.id} is ${r.width}x${r.height}`);
+      }
+      menu.scrollTop = 0;
+      return found;
+    }, title, list));
+    const usable = await page.$$eval(`#${list} [role^="menuitem"]:not([aria-disabled="true"])`, (all) => all.length);
+    for (let k = 0; k < usable; ++k) {
+      await page.keyboard.press('ArrowDown');
+      faults.push(...await page.evaluate((l) => {
+        const item = document.activeElement;
+        const m = document.getElementById(l).getBoundingClientRect();
+        const r = item.getBoundingClientRect();
+        return r.top >= m.top - 0.5 && r.bottom <= m.bottom + 0.5 ? [] : [`${item.id}, reached by Down, is out of sight`];
+      }, list));
+    }
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+  }
+  return faults;
+}
+
+const boxes = (page, { phone, upright }) => page.evaluate((onPhone, isUpright) => {
+  const faults = [];
+  const shown = (e) => e.getClientRects().length > 0;
+  const targets = [...document.querySelectorAll('#menufile, #menutrainer, #menuhelp, #trainertouch button' +
+                                                (isUpright ? '' : ', #client .button'))];
+  for (const e of targets.filter(shown)) {
+    const r = e.getBoundingClientRect();
+    if (r.width < 23.95 || r.height < 23.95) faults.push(`${e.id} is ${r.width.toFixed(1)}x${r.height.toFixed(1)}`);
+  }
+  if (onPhone) {
+    // The page's own words, outside the machine, which is drawn to scale.
+    for (const e of document.querySelectorAll('#menubar *, #status, #update, #turn, #trainerpanel *')) {
+      const text = [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+      if (!text || !shown(e)) continue;
+      const size = parseFloat(getComputedStyle(e).fontSize);
+      if (size < 11) faults.push(`${e.id || e.tagName} "${e.textContent.slice(0, 20)}" is ${size} px`);
+    }
+  }
+  const turn = document.getElementById('turn');
+  if (shown(turn) && turn.getBoundingClientRect().top < document.getElementById('frame').getBoundingClientRect().bottom) {
+    faults.push('the line asking to turn the phone covers the machine or the panel');
+  }
+  return faults;
+}, phone === true, upright === true);
+
+inEachBrowser((shared) => {
+  test('at every size the menus, the buttons, the words and the Record are all within reach', async () => {
+    for (const size of sizes) {
+      const { width, height } = size;
+      const name = `${width}x${height}`;
+      const page = await openPhone(shared, { width, height }, size.phone ? 3 : 1);
+      try {
+        await page.keyboard.press('F2');
+        const off = await titles(page);
+        assert.deepEqual(await menusReachable(page), [], `${name}, the trainer off`);
+        assert.deepEqual(await boxes(page, size), [], `${name}, the trainer off`);
+        await page.evaluate(() => document.getElementById('trainerOn').click());
+        await page.waitForSelector('html[data-trainer-ready]');
+        assert.deepEqual(await titles(page), off, `${name}: the menu titles stay put as the trainer goes on`);
+        for (const key of ['e', 'd', '1', '2', '3', '4', '5', 'd']) {
+          await page.keyboard.press(key);
+          await page.waitForFunction(() => window.vilkara.idle());
+        }
+        assert.deepEqual(await menusReachable(page), [], `${name}, the trainer on`);
+        assert.deepEqual(await boxes(page, size), [], `${name}, the trainer on`);
+        await page.evaluate(() => document.fonts.ready);
+        await page.screenshot({ path: path.join(shots, `size-${name}-trainer-${shared.name}.png`) });
+        await page.evaluate(() => document.getElementById('trainerRecord').click());
+        const record = await page.$eval('#trainerdialog pre', (pre) => {
+          const r = pre.getBoundingClientRect();
+          return { text: pre.textContent, cut: pre.scrollWidth > pre.clientWidth + 1,
+                   onScreen: r.left >= 0 && r.right <= innerWidth + 0.5 };
+        });
+        assert.match(record.text, /\nHands: 1\n/);
+        assert.equal(record.cut, false, `${name}: the Record's lines are whole`);
+        assert.equal(record.onScreen, true, `${name}: the Record is on screen`);
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await page.close();
+      }
     }
   });
 });

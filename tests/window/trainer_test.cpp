@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -396,6 +397,44 @@ class TrainerTest : public QObject {
         QCOMPARE(rig.window->size(), machine);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!rig.window->trainer()->dialog());
+    }
+
+    // At the window's own size nothing is cut off: the Record's costliest draws fit its dialog
+    // with no scrolling sideways, and a picked card's bold caption fits its button ("Joker" read
+    // "oker").
+    void theRecordsCostliestDrawsReadWhole() {
+        Rig rig;
+        QVERIFY(rig.dealtWithTrainer());
+        rig.cards({3, 17, 31, 45, 9});
+        rig.click(ControlId::cmdjako2);  // nothing kept: a costly mistake, the longest words
+        rig.action("trainerRecord")->trigger();
+        QDialog* record = rig.window->trainer()->dialog();
+        QVERIFY(record);
+        QTRY_VERIFY(record->isVisible());
+        auto* text = record->findChild<QTextBrowser*>(QStringLiteral("trainerText"));
+        QVERIFY(text->toPlainText().contains(QStringLiteral(" given up")));
+        QVERIFY2(text->document()->idealWidth() <= text->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(text->document()->idealWidth())
+                                .arg(text->viewport()->width())));
+        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+    }
+    void theAnalysersPickedJokerReadsWhole() {
+        Rig rig;
+        qt::AnalyserDialog* dialog = rig.analyser();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        const int joker = strategy::pickerCard(strategy::kPickerRows - 1, 0);
+        QPushButton* button = dialog->cardButton(joker);
+        QCOMPARE(button->text(), QStringLiteral("Joker"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(button->isChecked());
+        QFont bold = button->font();
+        bold.setBold(true);
+        // Its padding (3 pixels a side) and picked border (2) leave the rest for the caption.
+        QVERIFY2(
+            button->width() - 2 * (3 + 2) >= QFontMetrics(bold).horizontalAdvance(button->text()),
+            qPrintable(QString::number(button->width())));
     }
 
     // Opened on the verdict after a draw, the analyser starts with the cards dealt, not drawn.
