@@ -197,7 +197,9 @@ Panel whyRows(const HandAnalysis& analysis, int held, Policy policy) {
     // what a learner should hear rather than a rule that seems broken.
     const int pick = chartHold(deal, policy);
     if (pick == best) {
-        rows.push_back(textRow("The table picks it too: the highest row these cards make"));
+        // Named, not "it": after a verdict on the player's hold, "it" would read as theirs.
+        rows.push_back(
+            textRow("The table picks the best hold too: the highest row these cards make"));
     } else {
         const Comparison shown =
             compareHolds(worth.holds[static_cast<std::size_t>(pick)].worth(policy),

@@ -152,7 +152,8 @@ TEST(Advice, TheHintComparesWithAnotherKindAndOwnsUpToTheTablesExceptions) {
         EXPECT_EQ(rowsOf(why, PanelRow::Kind::Cards).size(), 1u);
         if (chartHold(deal, Policy::Double) == a.worth.best(Policy::Double)) {
             ++agreements;
-            EXPECT_TRUE(says(why, "The table picks it too"));
+            EXPECT_TRUE(
+                says(why, "The table picks the best hold too: the highest row these cards make"));
         } else {
             ++exceptions;
             EXPECT_TRUE(says(why, ", an exception here: ")) << dealText(deal);
