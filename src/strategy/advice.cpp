@@ -102,6 +102,86 @@ std::string heldCards(const Deal& deal, int mask) {
     return joker ? "the joker and " + same : same;
 }
 
+// The card's rank or suit named alone, singular: "nine", "heart".
+std::string rankWord(int code) {
+    const std::string name = cardNameInSentence(code);
+    return name.substr(0, name.find(" of "));
+}
+
+std::string suitWord(int code) {
+    const std::string name = cardNameInSentence(code);
+    std::string suit = name.substr(name.find(" of ") + 4);
+    suit.pop_back();  // "hearts" -> "heart"
+    return suit;
+}
+
+// Distinct ranks that one straight could hold, the ace low or high.
+bool fitRun(const std::vector<int>& ranks) {
+    for (int low = 1; low <= 10; ++low) {
+        const bool all = std::all_of(ranks.begin(), ranks.end(), [low](int r) {
+            return (r >= low && r <= low + 4) || (r == 1 && low == 10);
+        });
+        if (all) return true;
+    }
+    return false;
+}
+
+// Why the table's pick is not this deal's best, in the words of one card: the table goes by the
+// kept cards alone and cannot see a thrown-away card the kept ones would draw to. Failing such a
+// card, the card the best hold keeps and the table's does not, or the other way round.
+std::string exceptionReason(const Deal& deal, int pick, int best) {
+    std::vector<int> kept;
+    for (int p = 0; p < 5; ++p) {
+        if ((pick & (1 << p)) && deal[p] != kJoker) kept.push_back(deal[p]);
+    }
+    if (!kept.empty()) {
+        const bool oneSuit = std::all_of(kept.begin(), kept.end(), [&](int code) {
+            return cardSuit(code) == cardSuit(kept.front());
+        });
+        std::vector<int> ranks;
+        for (const int code : kept) ranks.push_back(cardRank(code));
+        std::sort(ranks.begin(), ranks.end());
+        const bool distinct = std::adjacent_find(ranks.begin(), ranks.end()) == ranks.end();
+        const auto thrown = [&](int p) {
+            return !(pick & (1 << p)) && deal[static_cast<std::size_t>(p)] != kJoker;
+        };
+        const std::string head = "it goes by the kept cards alone, and the ";
+        for (int p = 0; p < 5; ++p) {
+            const int code = deal[static_cast<std::size_t>(p)];
+            if (thrown(p) && oneSuit && cardSuit(code) == cardSuit(kept.front()))
+                return head + cardNameInSentence(code) + " thrown away leaves one " +
+                       suitWord(code) + " fewer to draw";
+        }
+        for (int p = 0; p < 5; ++p) {
+            const int code = deal[static_cast<std::size_t>(p)];
+            std::vector<int> with = ranks;
+            with.push_back(cardRank(code));
+            std::sort(with.begin(), with.end());
+            if (thrown(p) && distinct &&
+                std::adjacent_find(with.begin(), with.end()) == with.end() && fitRun(with))
+                return head + cardNameInSentence(code) + " thrown away leaves one " +
+                       rankWord(code) + " fewer to draw for a straight";
+        }
+        for (int p = 0; p < 5; ++p) {
+            const int code = deal[static_cast<std::size_t>(p)];
+            if (thrown(p) && std::count(ranks.begin(), ranks.end(), cardRank(code)) > 0)
+                return head + cardNameInSentence(code) + " thrown away leaves one " +
+                       rankWord(code) + " fewer to draw to match";
+        }
+    }
+    for (int p = 0; p < 5; ++p) {
+        const int bit = 1 << p;
+        const std::string card = "the " + cardNameInSentence(deal[static_cast<std::size_t>(p)]);
+        if ((best & bit) && !(pick & bit))
+            return "it goes by the kinds of hold alone, and here keeping " + card +
+                   " as the best hold does is worth more";
+        if ((pick & bit) && !(best & bit))
+            return "it goes by the kinds of hold alone, and here throwing " + card +
+                   " away as the best hold does is worth more";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string holdText(const Deal& deal, int mask) {
@@ -205,8 +285,19 @@ Panel whyRows(const HandAnalysis& analysis, int held, Policy policy) {
             compareHolds(worth.holds[static_cast<std::size_t>(pick)].worth(policy),
                          worth.holds[static_cast<std::size_t>(best)].worth(policy),
                          AmountUnit::Euros, worth.stakeCents);
-        rows.push_back(textRow("The table picks " + holdText(deal, pick) + ", an exception here: " +
-                               shown.givenUp + " less (" + valuesAssume(policy) + ")"));
+        rows.push_back(textRow("The table picks " + holdText(deal, pick) +
+                               ", an exception here at " + shown.givenUp + " less (" +
+                               valuesAssume(policy) + "): " + exceptionReason(deal, pick, best)));
+    }
+    // A learner may play by the short table; where that is the mistake, it is said so, with
+    // what keeping to it costs on this deal.
+    if (yours && beginnerHold(deal, policy) == held) {
+        const Comparison shown =
+            compareHolds(worth.holds[static_cast<std::size_t>(held)].worth(policy),
+                         worth.holds[static_cast<std::size_t>(best)].worth(policy),
+                         AmountUnit::Euros, worth.stakeCents);
+        rows.push_back(textRow("The beginner's table would pick your hold: following it costs " +
+                               shown.givenUp + " here (" + valuesAssume(policy) + ")"));
     }
     explainTerms(rows, names);
 

@@ -10,6 +10,7 @@
 
 #include "card_codes.h"
 #include "midend/tables.h"
+#include "strategy/amount_text.h"
 #include "strategy/chart.h"
 #include "strategy/drills.h"
 
@@ -156,7 +157,16 @@ TEST(Advice, TheHintComparesWithAnotherKindAndOwnsUpToTheTablesExceptions) {
                 says(why, "The table picks the best hold too: the highest row these cards make"));
         } else {
             ++exceptions;
-            EXPECT_TRUE(says(why, ", an exception here: ")) << dealText(deal);
+            // The reason names one card of this deal, the one the table cannot see.
+            const PanelRow* row = rowStarting(why, "The table picks ");
+            ASSERT_NE(row, nullptr) << dealText(deal);
+            EXPECT_NE(row->text.find(", an exception here at "), std::string::npos) << row->text;
+            const std::size_t reason = row->text.find("): it goes by the ");
+            ASSERT_NE(reason, std::string::npos) << row->text;
+            EXPECT_TRUE(std::any_of(deal.begin(), deal.end(), [&](int code) {
+                return code != kJoker && row->text.find("the " + cardNameInSentence(code),
+                                                        reason) != std::string::npos;
+            })) << row->text;
         }
         if (closeHolds(a.worth, Policy::Double).second >= 0) {
             EXPECT_TRUE(says(why, "Next best of another kind, "));
@@ -164,6 +174,44 @@ TEST(Advice, TheHintComparesWithAnotherKindAndOwnsUpToTheTablesExceptions) {
     }
     EXPECT_GT(exceptions, 0);
     EXPECT_GT(agreements, 0);
+}
+
+// A mistake the beginner's table picks is named as the short table's pick, with what keeping to
+// it gives up on this deal; any other mistake says nothing of it.
+TEST(Advice, AMistakeTheBeginnersTablePicksSaysSoAndWhatItCostsHere) {
+    std::mt19937_64 random(11);
+    int beginners = 0, others = 0;
+    for (int n = 0; n < 2000 && (beginners < 3 || others < 3); ++n) {
+        Deal deal{};
+        for (int k = 0; k < 5;) {
+            const int code = static_cast<int>(random() % kPackSize) + 1;
+            if (std::find(deal.begin(), deal.begin() + k, code) == deal.begin() + k)
+                deal[static_cast<std::size_t>(k++)] = code;
+        }
+        for (const Policy policy : {Policy::Collect, Policy::Double}) {
+            const HandAnalysis a = analyseHand(tables(), deal, kStake);
+            const int best = a.worth.best(policy);
+            const int beginner = beginnerHold(deal, policy);
+            const int other = beginner == 0 ? 1 : 0;
+            if (beginner != best) {
+                ++beginners;
+                const Comparison shown =
+                    compareHolds(a.worth.holds[static_cast<std::size_t>(beginner)].worth(policy),
+                                 a.worth.holds[static_cast<std::size_t>(best)].worth(policy),
+                                 AmountUnit::Euros, a.worth.stakeCents);
+                EXPECT_TRUE(says(whyRows(a, beginner, policy),
+                                 "The beginner's table would pick your hold: following it costs " +
+                                     shown.givenUp + " here (" + valuesAssume(policy) + ")"))
+                    << dealText(deal);
+            }
+            if (other != best && other != beginner) {
+                ++others;
+                EXPECT_EQ(rowStarting(whyRows(a, other, policy), "The beginner's table"), nullptr);
+            }
+        }
+    }
+    EXPECT_GE(beginners, 3);
+    EXPECT_GE(others, 3);
 }
 
 TEST(Advice, APanelCrossesToThePageAsJsonWithItsTextsEscaped) {
