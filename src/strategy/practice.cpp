@@ -5,6 +5,7 @@
 
 #include "cards/card.h"
 #include "strategy/amount_text.h"
+#include "strategy/chart.h"
 #include "strategy/hand_analysis.h"
 
 namespace vilkara::strategy {
@@ -67,6 +68,14 @@ Panel Practice::judge() {
         }
         verdict_.push_back(textRow("This deal comes back later, until it is played best"));
     }
+    if (source_ == Source::CloseCall) {
+        const Comparison gap =
+            compareHolds(worth.holds[static_cast<std::size_t>(close_.second)].worth(policy_),
+                         bestWorth, AmountUnit::Euros, worth.stakeCents);
+        verdict_.push_back(textRow("The close call: " + kindOf(close_.best) + " is best, " +
+                                   kindOf(close_.second) + " worth " + gap.givenUp + " less (" +
+                                   assumed + ")"));
+    }
     if (source_ == Source::Line) {
         verdict_.push_back(textRow("Like a deal you missed at the machine, whose best hold was " +
                                    lineName(lines_[static_cast<std::size_t>(lineAt_)], policy_)));
@@ -74,6 +83,19 @@ Panel Practice::judge() {
     const Panel why = whyRows(analysis, shown.tie ? best : held_, policy_);
     verdict_.insert(verdict_.end(), why.begin(), why.end());
     return verdict_;
+}
+
+std::string Practice::kindOf(int mask) const {
+    return patternName(holdPattern(deal_, mask));
+}
+
+std::string Practice::closeCallText() const {
+    // Both kinds named before the hold, in the order of their names so the order gives nothing
+    // away.
+    std::string one = kindOf(close_.best), other = kindOf(close_.second);
+    if (other < one) std::swap(one, other);
+    return "A close call: " + one + " or " + other + ", within " +
+           std::to_string(kCloseCallPercent) + " % of the stake of each other";
 }
 
 Panel Practice::panel() const {
@@ -87,8 +109,7 @@ Panel Practice::panel() const {
             rows.push_back(textRow("A deal like one you missed at the machine"));
             break;
         case Source::CloseCall:
-            rows.push_back(textRow("A close call: two kinds of hold within " +
-                                   std::to_string(kCloseCallPercent) + " % of the stake"));
+            rows.push_back(textRow(closeCallText()));
             break;
         case Source::Any:
             rows.push_back(textRow("A deal"));
@@ -142,6 +163,7 @@ void Practice::dealOne() {
     if (const auto dealt = closeCall(tables_, stake_, policy_, random_)) {
         deal_ = *dealt;
         source_ = Source::CloseCall;
+        close_ = closeHolds(evaluate(tables_, deal_, stake_), policy_);
         return;
     }
     deal_ = randomDeal(random_);

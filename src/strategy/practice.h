@@ -77,6 +77,10 @@ class Practice {
 
   private:
     void dealOne();
+    // A hold's kind as the table names it ("a pair").
+    std::string kindOf(int mask) const;
+    // Before the hold: a close call and its two kinds.
+    std::string closeCallText() const;
 
     const DrawTables& tables_;
     std::mt19937_64 random_;
@@ -87,7 +91,8 @@ class Practice {
 
     Deal deal_{};
     Source source_ = Source::Any;
-    int lineAt_ = -1;  // which of lines_ a Line deal was dealt for
+    int lineAt_ = -1;   // which of lines_ a Line deal was dealt for
+    CloseHolds close_;  // a CloseCall deal's two holds
     int held_ = 0;
     bool judged_ = false;
     Panel verdict_;

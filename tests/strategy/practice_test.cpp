@@ -59,7 +59,23 @@ TEST(Practice, DealsOnTheMistakesLinesInTurnThenACloseCall) {
             p.next();
         }
         EXPECT_EQ(p.source(), Practice::Source::CloseCall);
-        EXPECT_GE(closeHolds(evaluate(tables(), p.deal(), kStake), kPolicy).second, 0);
+        const DealWorth w = evaluate(tables(), p.deal(), kStake);
+        const CloseHolds close = closeHolds(w, kPolicy);
+        ASSERT_GE(close.second, 0);
+        // Both kinds named before the hold, in the order of their names; after it, which is best.
+        const std::string best = patternName(holdPattern(p.deal(), close.best));
+        const std::string second = patternName(holdPattern(p.deal(), close.second));
+        EXPECT_EQ(p.panel().front().text, "A close call: " + std::min(best, second) + " or " +
+                                              std::max(best, second) +
+                                              ", within 1 % of the stake of each other");
+        hold(p, close.second);
+        const Comparison gap = compareHolds(w.holds[close.second].doubled,
+                                            w.holds[close.best].doubled, AmountUnit::Euros, 40);
+        const Panel judged = p.judge();
+        EXPECT_NE(std::find(judged.begin(), judged.end(),
+                            textRow("The close call: " + best + " is best, " + second + " worth " +
+                                    gap.givenUp + " less (doubling well)")),
+                  judged.end());
         p.next();
     }
     // With no mistakes, close calls only.
