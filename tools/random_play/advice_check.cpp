@@ -321,8 +321,9 @@ std::string JudgedDraws::recordProblem(const std::vector<std::string>& lines) co
         return {};
     }
     const std::string count = std::to_string(hands);
-    if (lines.size() != 3 + costliest.size()) {
-        return said("should have " + std::to_string(3 + costliest.size()) + " lines");
+    // Each costliest hand in three lines: the deal, the hold, the best and what it gave up.
+    if (lines.size() != 3 + 3 * costliest.size()) {
+        return said("should have " + std::to_string(3 + 3 * costliest.size()) + " lines");
     }
     if (lines[0] != "Hands: " + count) return said("should count " + count + " hands");
     if (!lines[1].starts_with("Played best: " + std::to_string(best) + " of " + count + " (")) {
@@ -341,8 +342,8 @@ std::string JudgedDraws::recordProblem(const std::vector<std::string>& lines) co
     }
     const std::regex endingRe(", ([0-9]+,[0-9]+) € given up$");
     for (std::size_t k = 0; k < costliest.size(); ++k) {
-        const std::string& line = lines[3 + k];
-        if (!line.starts_with("Dealt ") || !std::regex_search(line, m, endingRe) ||
+        const std::string& line = lines[3 + 3 * k + 2];
+        if (!lines[3 + 3 * k].starts_with("Dealt ") || !std::regex_search(line, m, endingRe) ||
             !roundsTo(costliest[k], m[1].str())) {
             return said("should end its " + std::to_string(k + 1) + ". costliest hand with " +
                         euros(costliest[k]) + " given up, to the precision shown");
