@@ -236,6 +236,30 @@ std::string HandWorth::nextBestProblem(const std::vector<std::string>& rows, int
     return {};
 }
 
+std::string HandWorth::tablePickProblem(const std::vector<std::string>& rows, int best) const {
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const std::string& r) {
+        return r.starts_with("The table picks ");
+    });
+    if (row == rows.end()) return "the why says nothing of the table's pick";
+    const int pick = strategy::chartHold(deal(), kPolicy);
+    if (pick == best) {
+        if (*row != "The table picks the best hold too: the highest row these cards make")
+            return "\"" + *row + "\" where the table picks the best hold";
+        return {};
+    }
+    const std::string head =
+        "The table picks " + strategy::holdText(deal(), pick) + ", an exception here at ";
+    if (!row->starts_with(head)) return "\"" + *row + "\" should begin \"" + head + "\"";
+    const std::size_t reason = row->find("): it goes by the ");
+    if (reason == std::string::npos) return "\"" + *row + "\" gives no reason";
+    const bool named = std::any_of(deal().begin(), deal().end(), [&](int code) {
+        return code != kJoker &&
+               row->find("the " + cardNameInSentence(code), reason) != std::string::npos;
+    });
+    if (!named) return "\"" + *row + "\" names no card of the deal as the reason";
+    return {};
+}
+
 std::string HandWorth::topHoldsProblem(const std::vector<std::string>& lines, int n,
                                        int held) const {
     const auto wanted = static_cast<std::size_t>(std::clamp(n, 0, strategy::kHolds));

@@ -57,6 +57,10 @@ class HandWorth {
     // best's, worth less than the best and at least as much as every such hold, and stand
     // whenever such a hold exists; "" when nothing is.
     std::string nextBestProblem(const std::vector<std::string>& rows, int best) const;
+    // What is wrong with the why's row on the table's pick, shown with the hint for best hold
+    // `best`: where the table picks `best` it says so by name; elsewhere it names the table's
+    // hold and, as the reason, a card of this deal.
+    std::string tablePickProblem(const std::vector<std::string>& rows, int best) const;
     // What is wrong with `lines` as the `n` best holds of this hand with `held` locked.
     std::string topHoldsProblem(const std::vector<std::string>& lines, int n, int held) const;
 

@@ -494,6 +494,7 @@ std::string MidendChecks::adviceProblem(const Changes& changes, const std::strin
                 return bad;
             }
             if (auto bad = w.nextBestProblem(rows, advice_.marked); !bad.empty()) return bad;
+            if (auto bad = w.tablePickProblem(rows, advice_.marked); !bad.empty()) return bad;
         }
         if (advice_.warned && !advice_.warned->text.empty()) {
             if (headline != advice_.warned->text) {
