@@ -217,13 +217,18 @@ TEST_F(Trainer, SwitchingTheTrainerIsSaid) {
 TEST_F(Trainer, TheBestHoldDrawsAtOnceAndIsCalledBest) {
     dealt(kThreeQueens);
     mid().setWarn(true);
-    const int best = worth().best(st::Policy::Double);
+    const st::DealWorth dealtWorth = worth();
+    const int best = dealtWorth.best(st::Policy::Double);
     lock(best);
     drawFor(best);
     click(Id::cmdjako2);
     EXPECT_FALSE(locking());
     const std::string said = headline();
     EXPECT_TRUE(said.starts_with("Best hold, worth ")) << said;
+    // After a verdict on the player's hold, the table's pick is named, not "it".
+    ASSERT_EQ(st::chartHold(dealtWorth.deal, st::Policy::Double), best);
+    EXPECT_TRUE(panelHasRow("The table picks the best hold too: the highest row these cards make"))
+        << panelText();
     // One cards row: the player's hold is the best one.
     EXPECT_EQ(std::count_if(
                   mid().panel().begin(), mid().panel().end(),
