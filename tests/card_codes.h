@@ -3,7 +3,7 @@
 // Card codes by rank (1 ace .. 13 king) and suit, so a test's hands read as hands: H(12) is the
 // queen of hearts, S(1) the ace of spades.
 
-#include "cards/card.h"
+#include "rules/card.h"
 
 namespace vilkara::testing {
 

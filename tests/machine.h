@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "frmvl.h"
 #include "midend/midend.h"
 #include "midend_testing.h"
-#include "state/numbertext.h"
+#include "reference/frmvl.h"
+#include "rules/numbertext.h"
 
 namespace vilkara {
 // Amounts print as the machine writes them.

@@ -11,18 +11,18 @@
 #include <optional>
 #include <string>
 
-#include "form/design.h"
 #include "midend/help.h"
 #include "midend/json/state_json.h"
 #include "midend/menus.h"
 #include "midend/midend.h"
 #include "midend/spoken.h"
+#include "rules/design.h"
+#include "rules/pictures.h"
 #include "strategy/advice.h"
 #include "strategy/chart.h"
 #include "strategy/hand_analysis.h"
 #include "strategy/practice.h"
 #include "strategy/worth_text.h"
-#include "ui/pictures.h"
 
 namespace {
 

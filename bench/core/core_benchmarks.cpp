@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "cards/classify.h"
-#include "frmvl.h"
 #include "game/game.h"
 #include "midend/midend.h"
-#include "state/numbertext.h"
+#include "reference/frmvl.h"
+#include "rules/classify.h"
+#include "rules/numbertext.h"
 
 namespace vilkara {
 namespace {

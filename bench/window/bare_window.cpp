@@ -12,8 +12,8 @@
 #include <array>
 #include <memory>
 
-#include "form/game_buttons.h"
-#include "frmvl.h"
+#include "reference/frmvl.h"
+#include "rules/game_buttons.h"
 #include "window/control_widgets.h"
 #include "window/first_frame.h"
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
-#include "cards/classify.h"
-#include "cards/pay_table.h"
 #include "game/procedures.h"
-#include "state/stakes.h"
+#include "rules/classify.h"
+#include "rules/pay_table.h"
+#include "rules/stakes.h"
 
 namespace vilkara::game {
 

@@ -1,7 +1,7 @@
 // The blinking: Timer10 lights every offered game button, Timer11 returns them to rest.
 
-#include "form/game_buttons.h"
 #include "game/procedures.h"
+#include "rules/game_buttons.h"
 
 namespace vilkara::game {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "cards/card.h"
 #include "game/procedures.h"
+#include "rules/card.h"
 
 namespace vilkara::game {
 

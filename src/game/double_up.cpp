@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "cards/card.h"
 #include "game/procedures.h"
-#include "state/stakes.h"
+#include "rules/card.h"
+#include "rules/stakes.h"
 
 namespace vilkara::game {
 

@@ -1,10 +1,10 @@
 #include "game/form.h"
 
-#include "cards/pay_table.h"
-#include "form/design.h"
-#include "form/game_buttons.h"
-#include "state/numbertext.h"
-#include "ui/card_seats.h"
+#include "rules/card_seats.h"
+#include "rules/design.h"
+#include "rules/game_buttons.h"
+#include "rules/numbertext.h"
+#include "rules/pay_table.h"
 
 namespace vilkara::game {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "form/controls.h"
 #include "game/generator.h"
-#include "state/currency.h"
+#include "rules/controls.h"
+#include "rules/currency.h"
 
 namespace vilkara::game {
 

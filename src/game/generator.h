@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "state/random.h"
+#include "rules/random.h"
 
 namespace vilkara::game {
 

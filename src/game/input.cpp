@@ -1,8 +1,8 @@
 // What takes a click now, and the clicks themselves. The form's enablement and visibility are
 // drawn from offered() and shown(), so what the player sees and what the game takes are one rule.
 
-#include "form/design.h"
 #include "game/procedures.h"
+#include "rules/design.h"
 
 namespace vilkara::game {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "cards/pay_table.h"
 #include "game/procedures.h"
-#include "state/stakes.h"
+#include "rules/pay_table.h"
+#include "rules/stakes.h"
 
 namespace vilkara::game {
 

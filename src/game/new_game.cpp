@@ -1,7 +1,7 @@
 // New Game, and what the start and the end of a game share.
 
 #include "game/procedures.h"
-#include "state/stakes.h"
+#include "rules/stakes.h"
 
 namespace vilkara::game {
 

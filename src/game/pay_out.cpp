@@ -1,7 +1,7 @@
 // Pay: a waiting win into the credits, or with none waiting, the credits back to the wallet.
 
 #include "game/procedures.h"
-#include "state/stakes.h"
+#include "rules/stakes.h"
 
 namespace vilkara::game {
 

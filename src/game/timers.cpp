@@ -1,10 +1,10 @@
 // The virtual clock: timers fall due on it in order, ties to the lower timer number; the
 // generator, with Timer9's stirring caught up before anything draws from it.
 
-#include "form/timers.h"
+#include "rules/timers.h"
 
 #include "game/procedures.h"
-#include "state/stakes.h"
+#include "rules/stakes.h"
 
 namespace vilkara::game {
 

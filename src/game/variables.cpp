@@ -1,7 +1,7 @@
 #include "game/variables.h"
 
-#include "cards/card.h"
-#include "ui/card_seats.h"
+#include "rules/card.h"
+#include "rules/card_seats.h"
 
 namespace vilkara::game {
 

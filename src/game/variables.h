@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form/variables.h"
 #include "game/game.h"
+#include "rules/form_variables.h"
 
 namespace vilkara::game {
 

@@ -2,7 +2,7 @@
 
 // Colour rules both front ends draw by.
 
-#include "form/controls.h"
+#include "rules/controls.h"
 
 namespace vilkara {
 

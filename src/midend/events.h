@@ -12,7 +12,7 @@
 
 #include "game/game.h"
 #include "midend/readings.h"
-#include "state/currency.h"
+#include "rules/currency.h"
 
 namespace vilkara {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "midend/readings.h"
-#include "state/currency.h"
+#include "rules/currency.h"
 #include "strategy/engine.h"
 
 namespace vilkara {

@@ -5,15 +5,15 @@
 #include <cstddef>
 #include <utility>
 
-#include "cards/card.h"
-#include "cards/pay_table.h"
-#include "form/design.h"
 #include "game/game.h"
 #include "midend/spoken.h"
 #include "midend/status.h"
 #include "midend/trainer.h"
-#include "state/numbertext.h"
-#include "state/stakes.h"
+#include "rules/card.h"
+#include "rules/design.h"
+#include "rules/numbertext.h"
+#include "rules/pay_table.h"
+#include "rules/stakes.h"
 
 #ifndef VILKARA_VERSION
 #error "VILKARA_VERSION comes from the project's version in CMakeLists.txt"

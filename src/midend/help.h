@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "form/controls.h"
-#include "state/currency.h"
+#include "rules/controls.h"
+#include "rules/currency.h"
 
 namespace vilkara {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "form/design.h"
 #include "midend/midend.h"
 #include "midend/spoken.h"
-#include "state/stakes.h"
+#include "rules/design.h"
+#include "rules/stakes.h"
 #include "strategy/chart.h"
 
 namespace vilkara {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "form/controls.h"
 #include "midend/hand_history.h"
 #include "midend/help.h"
-#include "state/currency.h"
+#include "rules/controls.h"
+#include "rules/currency.h"
 #include "strategy/drills.h"
 #include "strategy/engine.h"
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "form/design.h"  // control names, which the front ends use as ids
 #include "game/game.h"
 #include "midend/events.h"
 #include "midend/readings.h"
 #include "midend/shown.h"
 #include "midend/trainer.h"
+#include "rules/design.h"  // control names, which the front ends use as ids
 
 namespace vilkara {
 

@@ -1,6 +1,6 @@
 #include "midend/readings.h"
 
-#include "state/stakes.h"
+#include "rules/stakes.h"
 
 namespace vilkara {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "form/controls.h"
 #include "game/game.h"
-#include "state/currency.h"
+#include "rules/controls.h"
+#include "rules/currency.h"
 
 namespace vilkara {
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "form/controls.h"
 #include "game/game.h"
+#include "rules/controls.h"
 
 namespace vilkara {
 

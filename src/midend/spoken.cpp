@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "cards/card.h"
-#include "cards/pay_table.h"
-#include "state/numbertext.h"
+#include "rules/card.h"
+#include "rules/numbertext.h"
+#include "rules/pay_table.h"
 
 namespace vilkara {
 

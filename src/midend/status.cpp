@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "cards/card.h"
-#include "cards/pay_table.h"
 #include "midend/spoken.h"
-#include "state/numbertext.h"
-#include "state/stakes.h"
+#include "rules/card.h"
+#include "rules/numbertext.h"
+#include "rules/pay_table.h"
+#include "rules/stakes.h"
 
 namespace vilkara {
 

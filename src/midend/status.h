@@ -14,7 +14,7 @@
 #include "midend/events.h"
 #include "midend/readings.h"
 #include "midend/shown.h"
-#include "state/currency.h"
+#include "rules/currency.h"
 
 namespace vilkara {
 

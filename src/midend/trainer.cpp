@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "cards/card.h"
 #include "midend/status.h"
+#include "rules/card.h"
 #include "strategy/advice.h"
 #include "strategy/amount_text.h"
 #include "strategy/chart.h"

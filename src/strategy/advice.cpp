@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cards/card.h"
+#include "rules/card.h"
 #include "strategy/amount_text.h"
 #include "strategy/chart.h"
 #include "strategy/drills.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cards/card.h"
-#include "state/stakes.h"
+#include "rules/card.h"
+#include "rules/stakes.h"
 #include "strategy/amount_text.h"
 
 namespace vilkara::strategy {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "cards/card.h"
-#include "cards/classify.h"
+#include "rules/card.h"
+#include "rules/classify.h"
 
 namespace vilkara::strategy {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cards/card.h"
+#include "rules/card.h"
 #include "strategy/chart.h"
 
 namespace vilkara::strategy {

@@ -11,8 +11,8 @@
 #include <span>
 #include <string>
 
-#include "state/currency.h"
-#include "state/stakes.h"
+#include "rules/currency.h"
+#include "rules/stakes.h"
 
 namespace vilkara::strategy {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "cards/card.h"
+#include "rules/card.h"
 #include "strategy/chart.h"
 
 namespace vilkara::strategy {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "cards/card.h"
-#include "cards/classify.h"
+#include "rules/card.h"
+#include "rules/classify.h"
 #include "strategy/engine.h"
 
 namespace vilkara::strategy {

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "cards/pay_table.h"
+#include "rules/pay_table.h"
 #include "strategy/engine.h"
 
 namespace vilkara::strategy {

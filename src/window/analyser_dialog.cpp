@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "cards/card.h"
+#include "rules/card.h"
 #include "window/control_widgets.h"
 #include "window/panel_view.h"
 

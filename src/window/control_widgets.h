@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "form/controls.h"
+#include "rules/controls.h"
 
 namespace vilkara::qt {
 

@@ -10,8 +10,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "form/design.h"
 #include "midend/menus.h"
+#include "rules/design.h"
 
 namespace vilkara::qt {
 

@@ -15,9 +15,9 @@
 #include <QStatusBar>
 #include <algorithm>
 
-#include "form/design.h"
 #include "midend/menus.h"
-#include "ui/pictures.h"
+#include "rules/design.h"
+#include "rules/pictures.h"
 #include "window/control_widgets.h"
 #include "window/help_menu.h"
 #include "window/shown_state.h"

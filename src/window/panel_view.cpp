@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "cards/card.h"
+#include "rules/card.h"
 
 namespace vilkara::qt {
 

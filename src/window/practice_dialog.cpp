@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "cards/card.h"
+#include "rules/card.h"
 #include "window/control_widgets.h"
 #include "window/panel_view.h"
 

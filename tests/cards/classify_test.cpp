@@ -1,12 +1,12 @@
-#include "cards/classify.h"
+#include "rules/classify.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "card_codes.h"
-#include "cards/card.h"
 #include "machine.h"
+#include "rules/card.h"
 
 namespace vilkara::testing {
 namespace {

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "cards/card.h"
 #include "machine.h"
 #include "midend/help.h"
+#include "rules/card.h"
 
 namespace vilkara::testing {
 namespace {

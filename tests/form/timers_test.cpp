@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "form/game_buttons.h"
 #include "machine.h"
+#include "rules/game_buttons.h"
 
 namespace vilkara::testing {
 namespace {

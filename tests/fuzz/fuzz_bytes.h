@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frmvl.h"
 #include "random_play.h"
+#include "reference/frmvl.h"
 
 namespace vilkara::fuzzing {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <variant>
 
-#include "frmvl.h"
 #include "random_play.h"
+#include "reference/frmvl.h"
 #include "script_reader.h"
 
 namespace {

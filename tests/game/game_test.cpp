@@ -17,9 +17,9 @@
 #include "card_codes.h"
 #include "midend/readings.h"
 #include "reference.h"
-#include "state/numbertext.h"
-#include "state/random.h"
-#include "state/stakes.h"
+#include "rules/numbertext.h"
+#include "rules/random.h"
+#include "rules/stakes.h"
 
 namespace vilkara::random_play {
 namespace {

@@ -10,12 +10,12 @@
 #include <set>
 #include <string>
 
-#include "cards/pay_table.h"
-#include "form/design.h"
 #include "midend/menus.h"
 #include "midend/spoken.h"
-#include "state/numbertext.h"
-#include "state/stakes.h"
+#include "rules/design.h"
+#include "rules/numbertext.h"
+#include "rules/pay_table.h"
+#include "rules/stakes.h"
 
 namespace vilkara::testing {
 namespace {

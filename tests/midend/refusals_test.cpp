@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "machine.h"
-#include "ui/card_faces.h"
+#include "reference/card_faces.h"
 
 namespace vilkara::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "midend/spoken.h"
 
 #include "machine.h"
-#include "ui/card_faces.h"
+#include "reference/card_faces.h"
 
 namespace vilkara::testing {
 namespace {

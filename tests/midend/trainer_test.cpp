@@ -10,11 +10,11 @@
 #include <random>
 #include <regex>
 
-#include "cards/card.h"
 #include "machine.h"
 #include "midend/menus.h"
 #include "midend/status.h"
 #include "midend/tables.h"
+#include "rules/card.h"
 #include "strategy/analyser.h"
 #include "strategy/chart.h"
 #include "strategy/engine.h"

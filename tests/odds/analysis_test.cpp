@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "card_codes.h"
-#include "cards/card.h"
-#include "cards/classify.h"
-#include "cards/pay_table.h"
+#include "rules/card.h"
+#include "rules/classify.h"
+#include "rules/pay_table.h"
 #include "tables.h"
 
 namespace vilkara::odds {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "cards/classify.h"
-#include "frmvl.h"
+#include "reference/frmvl.h"
+#include "rules/classify.h"
 #include "tables.h"
 
 namespace vilkara::odds {

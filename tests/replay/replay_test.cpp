@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "form/design.h"
-#include "frmvl.h"
+#include "reference/frmvl.h"
+#include "rules/design.h"
 
 namespace vilkara {
 namespace {

@@ -1,4 +1,4 @@
-#include "state/numbertext.h"
+#include "rules/numbertext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The generator's stream from its fixed start: replays, random-play seeds and the soak's
 // failures name inputs, not values, so they reproduce only while this stream stays the same.
 
-#include "state/random.h"
+#include "rules/random.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "frmvl.h"
+#include "reference/frmvl.h"
 
 namespace vilkara::testing {
 namespace {

@@ -13,9 +13,9 @@
 
 #include "brute_force.h"
 #include "card_codes.h"
-#include "cards/classify.h"
-#include "cards/pay_table.h"
 #include "midend/tables.h"
+#include "rules/classify.h"
+#include "rules/pay_table.h"
 
 namespace vilkara::strategy {
 namespace {

@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "conformance/scenarios.h"
-#include "state/numbertext.h"
+#include "rules/numbertext.h"
 #include "window/machine_window.h"
 #include "window/trainer_menu.h"
 

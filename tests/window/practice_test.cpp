@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "midend/menus.h"
-#include "ui/card_faces.h"
 #include "window/control_widgets.h"
 #include "window/machine_window.h"
 #include "window/panel_view.h"

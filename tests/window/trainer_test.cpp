@@ -30,8 +30,8 @@
 #include <memory>
 
 #include "midend/menus.h"
+#include "midend/readings.h"
 #include "midend/status.h"
-#include "ui/card_faces.h"
 #include "window/analyser_dialog.h"
 #include "window/control_widgets.h"
 #include "window/machine_window.h"

@@ -17,14 +17,14 @@
 #include <cmath>
 #include <memory>
 
-#include "cards/card.h"
-#include "form/game_buttons.h"
 #include "midend/colours.h"
 #include "midend/spoken.h"
 #include "midend/status.h"
 #include "midend_testing.h"
 #include "mirror.h"
-#include "ui/card_seats.h"
+#include "rules/card.h"
+#include "rules/card_seats.h"
+#include "rules/game_buttons.h"
 #include "window/control_widgets.h"
 #include "window/machine_window.h"
 

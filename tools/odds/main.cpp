@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "analysis.h"
-#include "cards/card.h"
-#include "cards/pay_table.h"
+#include "rules/card.h"
+#include "rules/pay_table.h"
 #include "simulation.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "cards/classify.h"
-#include "cards/pay_table.h"
-#include "frmvl.h"
-#include "state/numbertext.h"
+#include "reference/frmvl.h"
+#include "rules/classify.h"
+#include "rules/numbertext.h"
+#include "rules/pay_table.h"
 
 namespace vilkara::odds {
 

@@ -6,9 +6,9 @@
 #include <regex>
 #include <sstream>
 
-#include "cards/card.h"
 #include "midend/status.h"
 #include "midend/trainer.h"
+#include "rules/card.h"
 #include "strategy/advice.h"
 #include "strategy/amount_text.h"
 #include "strategy/chart.h"

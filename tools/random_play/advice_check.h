@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "state/currency.h"
+#include "rules/currency.h"
 #include "strategy/engine.h"
 
 namespace vilkara::random_play {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "form/game_buttons.h"
 #include "machine_invariants.h"
 #include "midend/readings.h"
 #include "reference.h"
+#include "rules/game_buttons.h"
 
 namespace vilkara::random_play {
 

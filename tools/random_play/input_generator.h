@@ -7,9 +7,9 @@
 #include <optional>
 #include <random>
 
-#include "form/controls.h"
-#include "frmvl.h"
 #include "random_play.h"
+#include "reference/frmvl.h"
+#include "rules/controls.h"
 
 namespace vilkara::random_play {
 

@@ -4,16 +4,16 @@
 #include <sstream>
 #include <utility>
 
-#include "cards/card.h"
-#include "cards/classify.h"
-#include "cards/pay_table.h"
-#include "form/design.h"
-#include "form/game_buttons.h"
 #include "midend/readings.h"
 #include "reference.h"
-#include "state/numbertext.h"
-#include "state/stakes.h"
-#include "ui/card_faces.h"
+#include "reference/card_faces.h"
+#include "rules/card.h"
+#include "rules/classify.h"
+#include "rules/design.h"
+#include "rules/game_buttons.h"
+#include "rules/numbertext.h"
+#include "rules/pay_table.h"
+#include "rules/stakes.h"
 
 namespace vilkara::random_play {
 

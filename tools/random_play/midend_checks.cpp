@@ -5,15 +5,15 @@
 #include <string_view>
 #include <utility>
 
-#include "cards/card.h"
-#include "cards/pay_table.h"
-#include "form/game_buttons.h"
 #include "midend/readings.h"
 #include "midend/spoken.h"
 #include "midend/status.h"
 #include "reference.h"
-#include "state/numbertext.h"
-#include "ui/card_faces.h"
+#include "reference/card_faces.h"
+#include "rules/card.h"
+#include "rules/game_buttons.h"
+#include "rules/numbertext.h"
+#include "rules/pay_table.h"
 
 namespace vilkara::random_play {
 

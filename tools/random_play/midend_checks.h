@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "advice_check.h"
-#include "form/controls.h"
-#include "frmvl.h"
 #include "input_generator.h"
 #include "machine_invariants.h"
 #include "midend/midend.h"
 #include "random_play.h"
+#include "reference/frmvl.h"
+#include "rules/controls.h"
 
 namespace vilkara::random_play {
 

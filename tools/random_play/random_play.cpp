@@ -7,10 +7,10 @@
 #include <sstream>
 #include <utility>
 
-#include "frmvl.h"
 #include "input_generator.h"
 #include "machine_invariants.h"
 #include "midend_checks.h"
+#include "reference/frmvl.h"
 
 namespace vilkara::random_play {
 

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "form/controls.h"
-#include "frmvl.h"
 #include "midend/midend.h"
+#include "reference/frmvl.h"
+#include "rules/controls.h"
 
 namespace vilkara::random_play {
 

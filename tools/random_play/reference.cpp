@@ -2,13 +2,13 @@
 
 #include <sstream>
 
-#include "cards/pay_table.h"
-#include "form/design.h"
-#include "form/game_buttons.h"
 #include "game/form.h"
 #include "game/variables.h"
-#include "state/numbertext.h"
-#include "ui/card_faces.h"
+#include "reference/card_faces.h"
+#include "rules/design.h"
+#include "rules/game_buttons.h"
+#include "rules/numbertext.h"
+#include "rules/pay_table.h"
 
 namespace vilkara::random_play {
 

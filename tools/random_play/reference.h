@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "form/controls.h"
-#include "frmvl.h"
 #include "game/game.h"
 #include "midend/readings.h"
+#include "reference/frmvl.h"
+#include "rules/controls.h"
 
 namespace vilkara::random_play {
 

@@ -18,9 +18,9 @@
 #include <variant>
 #include <vector>
 
-#include "frmvl.h"
 #include "midend/json/state_json.h"
 #include "midend/midend.h"
+#include "reference/frmvl.h"
 #include "script_reader.h"
 
 namespace {

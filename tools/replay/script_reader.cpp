@@ -3,7 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "form/design.h"
+#include "rules/design.h"
 
 namespace vilkara::replay {
 

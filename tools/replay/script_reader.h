@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "form/controls.h"
+#include "rules/controls.h"
 
 namespace vilkara::replay {
 

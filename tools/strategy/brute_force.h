@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/pay_table.h"
+#include "rules/pay_table.h"
 #include "strategy/engine.h"
 
 namespace vilkara::strategy::brute_force {

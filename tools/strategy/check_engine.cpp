@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "brute_force.h"
-#include "cards/classify.h"
-#include "cards/pay_table.h"
+#include "rules/classify.h"
+#include "rules/pay_table.h"
 #include "strategy/engine.h"
 
 namespace {

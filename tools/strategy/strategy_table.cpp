@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "analysis.h"
-#include "cards/card.h"
+#include "rules/card.h"
 #include "strategy/chart.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "form/design.h"
 #include "game/variables.h"
+#include "rules/design.h"
 
 namespace vilkara {
 

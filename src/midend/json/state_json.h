@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "form/variables.h"
 #include "midend/midend.h"
+#include "rules/form_variables.h"
 
 namespace vilkara {
 
