@@ -18,7 +18,7 @@ export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '
 export const webBuild = path.resolve(process.env.VILKARA_WEB_BUILD ?? path.join(root, 'build/web'));
 export const desktopBuild = path.resolve(process.env.VILKARA_BUILD ?? path.join(root, 'build/default'));
 export const site = path.resolve(process.env.VILKARA_SITE ?? path.join(webBuild, 'site'));
-// The page's modules and the machine's description as staged for the site, and the core's
+// The page's modules and the machine's inventory (machine.json) as staged for the site, and the core's
 // build-time module, for a test that writes the site again.
 export const stage = path.join(webBuild, 'web/stage');
 export const buildTimeModule = path.join(webBuild, 'web/build_time/build_time.mjs');
